@@ -1,1 +1,38 @@
-// Registration of the game's components and scenes lives here; filled as subsystems land.
+#include "app/GameSetup.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/engine/SceneData.h"
+
+namespace app {
+
+void RegisterGameComponents() {
+  // The game's component types register here as their subsystems land.
+}
+
+const std::vector<std::string>& GameSceneOrder() {
+  static const std::vector<std::string> order{"EngineDemo"};
+  return order;
+}
+
+std::vector<std::string> RegisterGameScenes(const std::filesystem::path& assetsDir) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(assetsDir / "Scenes", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::filesystem::path& p = it->path();
+    if (p.extension() == ".json" && it->is_regular_file(ec)) found.push_back(p.stem().string());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (const std::string& n : GameSceneOrder()) {
+    if (std::find(found.begin(), found.end(), n) != found.end()) names.push_back(n);
+  }
+  for (const std::string& n : found) {
+    if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
+  }
+  for (const std::string& n : names) engine::RegisterSceneFile(n, "Scenes/" + n);
+  return names;
+}
+
+}  // namespace app

@@ -304,6 +304,11 @@ Engine::~Engine() {
   routines_.clear();
   routineById_.clear();
   Compact();
+  // Newest service first, so a service may use an older one while it goes.
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+    RemoveSystem(*it);
+    services_.erase(std::type_index(typeid(**it)));
+  }
   g_current = previous_;
 }
 
@@ -466,7 +471,10 @@ void Engine::ApplyActivity(std::vector<GameObject*>& changed) {
     for (auto& c : go->components_) comps.emplace_back(c.get());
     if (active) {
       std::stable_sort(comps.begin(), comps.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-        return ByOrder(a.Get(), b.Get(), a->executionOrder_, b->executionOrder_);
+        const Component* ca = a.Get();
+        const Component* cb = b.Get();
+        if (!ca || !cb) return ca != nullptr && cb == nullptr;
+        return ByOrder(ca, cb, ca->executionOrder_, cb->executionOrder_);
       });
     }
     for (auto& ch : comps) {
@@ -494,8 +502,10 @@ void Engine::RunStarts() {
     for (Component* c : pendingStarts_) batch.emplace_back(c);
     pendingStarts_.clear();
     std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-      if (!a || !b) return static_cast<bool>(a) && !b;
-      return ByOrder(a.Get(), b.Get(), a->executionOrder_, b->executionOrder_);
+      const Component* ca = a.Get();
+      const Component* cb = b.Get();
+      if (!ca || !cb) return ca != nullptr && cb == nullptr;
+      return ByOrder(ca, cb, ca->executionOrder_, cb->executionOrder_);
     });
     for (auto& h : batch) {
       Component* c = h.Get();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -119,6 +120,24 @@ class Engine final {
   void SetRealClock(std::function<double()> clock) { realClock_ = std::move(clock); }
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
+  // A system owned by this engine, made on first use (the physics world, the tween runner...).
+  // Services outlive every object, so components may reach them from their destroy calls.
+  template <class T>
+  T& Service() {
+    auto it = services_.find(std::type_index(typeid(T)));
+    if (it != services_.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    services_.emplace(std::type_index(typeid(T)), std::move(owned));
+    serviceOrder_.push_back(&ref);
+    AddSystem(&ref);
+    return ref;
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   // --- scenes ---
   void RegisterScene(std::string name, std::function<void()> build);
@@ -200,6 +219,8 @@ class Engine final {
   Routine* currentRoutine_ = nullptr;
 
   std::vector<EngineSystem*> systems_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> services_;
+  std::vector<EngineSystem*> serviceOrder_;
 
   std::unordered_map<std::string, SceneRecord> scenes_;
   std::vector<std::shared_ptr<AsyncOperation>> loads_;

@@ -1,5 +1,7 @@
 #include "platform/engine/Trace.h"
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ void Trace::Event(std::string_view event, const nlohmann::json& fields) {
   nlohmann::json line = nlohmann::json::object();
   Engine* e = Engine::Current();
   line["frame"] = e ? e->time().frameCount : 0;
-  line["t"] = e ? e->time().time : 0.0;
+  // Whole microseconds: the clock sums float frame times, whose noise would only clutter the lines.
+  line["t"] = e ? std::round(e->time().time * 1e6) / 1e6 : 0.0;
   line["event"] = event;
   if (fields.is_object()) {
     for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();

@@ -1,0 +1,122 @@
+// The built executable, run as a player or a script would run it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/support/Subprocess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
+  std::vector<nlohmann::json> lines;
+  std::istringstream in(ReadFile(file));
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  return lines;
+}
+
+class BrumoExeTest : public ::testing::Test {
+ protected:
+  // Headless with a data directory and the placeholder settings of its own, whatever the
+  // environment of the test run says.
+  support::ProcessResult Headless(std::vector<std::string> args) {
+    std::vector<std::string> all{"--headless", "--data-dir", (dir / "data").string(), "--settings",
+                                 std::string(BRUMO_ASSETS_DIR) + "/settings/default.json"};
+    all.insert(all.end(), args.begin(), args.end());
+    return support::RunProcess(BRUMO_EXE, all);
+  }
+
+  support::TempDir dir;
+};
+
+TEST_F(BrumoExeTest, HeadlessRunTracesTheSceneLoadAndExitsCleanly) {
+  const std::string trace = (dir / "t.jsonl").string();
+  support::ProcessResult r = Headless({"--scene", "EngineDemo", "--seconds", "10", "--trace", trace});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<nlohmann::json> lines = ReadTrace(trace);
+  const nlohmann::json* loaded = nullptr;
+  for (const auto& line : lines) {
+    if (line.value("event", "") == "scene_loaded") {
+      loaded = &line;
+      break;
+    }
+  }
+  ASSERT_NE(loaded, nullptr) << ReadFile(trace);
+  EXPECT_EQ(loaded->at("scene"), "EngineDemo");
+  EXPECT_EQ(loaded->at("frame"), 1);  // a load asked for before the first frame lands at its end
+  EXPECT_TRUE(loaded->at("t").is_number());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().value("event", ""), "run_ended");
+  EXPECT_EQ(lines.back().value("frames", 0), 600);
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "brumo.db"));
+}
+
+TEST_F(BrumoExeTest, SameSeedGivesTheSameTrace) {
+  const std::string a = (dir / "a.jsonl").string();
+  const std::string b = (dir / "b.jsonl").string();
+  ASSERT_EQ(Headless({"--frames", "120", "--seed", "77", "--trace", a}).exitCode, 0);
+  ASSERT_EQ(Headless({"--frames", "120", "--seed", "77", "--trace", b}).exitCode, 0);
+  const std::string first = ReadFile(a);
+  EXPECT_THAT(first, HasSubstr("\"seed\":77"));
+  EXPECT_EQ(first, ReadFile(b));
+}
+
+struct FailingRun {
+  const char* name;
+  std::vector<std::string> args;
+  std::string scriptText;  // written to <dir>/input.txt when not empty
+  std::vector<std::string> reasonParts;
+};
+
+TEST_F(BrumoExeTest, ErrorsExitNonZeroWithAOneLineReason) {
+  const std::vector<FailingRun> cases = {
+      {"unknown scene", {"--scene", "NoSuchScene", "--frames", "5"}, "", {"unknown scene 'NoSuchScene'", "EngineDemo"}},
+      {"bad script line", {"--frames", "5", "--input", "INPUT"}, "1 press left\n\n7 jmup\n", {"line 3", "7 jmup"}},
+      {"unwritable trace", {"--frames", "5", "--trace", "/nonexistent/dir/t.jsonl"}, "", {"/nonexistent/dir/t.jsonl"}},
+      {"bad frames value", {"--frames", "many"}, "", {"--frames"}},
+  };
+  for (const FailingRun& c : cases) {
+    std::vector<std::string> args = c.args;
+    if (!c.scriptText.empty()) {
+      std::ofstream(dir / "input.txt") << c.scriptText;
+      for (std::string& a : args) {
+        if (a == "INPUT") a = (dir / "input.txt").string();
+      }
+    }
+    support::ProcessResult r = Headless(args);
+    EXPECT_NE(r.exitCode, 0) << c.name;
+    const std::string reason = r.LastErrorLine();
+    EXPECT_THAT(reason, StartsWith("brumo: ")) << c.name << ": " << r.err;
+    for (const std::string& part : c.reasonParts) EXPECT_THAT(reason, HasSubstr(part)) << c.name;
+  }
+}
+
+TEST_F(BrumoExeTest, WindowModeIsNotAvailableYet) {
+  support::ProcessResult r = support::RunProcess(BRUMO_EXE, {"--data-dir", (dir / "data").string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "brumo: the window build is not available yet; use --headless\n");
+}
+
+TEST_F(BrumoExeTest, ScreenshotNeedsTheRenderBuild) {
+  support::ProcessResult r = Headless({"--frames", "1", "--screenshot", (dir / "s.png").string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_THAT(r.LastErrorLine(), HasSubstr("render build"));
+}
+
+}  // namespace
