@@ -388,6 +388,13 @@ void Engine::EndBatch() {
   Awaken(std::move(comps));
 }
 
+bool Engine::RunsBefore(const Handle<Component>& a, const Handle<Component>& b) {
+  const Component* ca = a.Get();
+  const Component* cb = b.Get();
+  if (!ca || !cb) return ca != nullptr && cb == nullptr;  // gone ones sort last
+  return ByOrder(ca, cb, ca->executionOrder_, cb->executionOrder_);
+}
+
 void Engine::Awaken(std::vector<Component*> comps) {
   std::stable_sort(comps.begin(), comps.end(), [](const Component* a, const Component* b) {
     return ByOrder(a, b, a->executionOrder_, b->executionOrder_);
@@ -470,12 +477,7 @@ void Engine::ApplyActivity(std::vector<GameObject*>& changed) {
     std::vector<Handle<Component>> comps;
     for (auto& c : go->components_) comps.emplace_back(c.get());
     if (active) {
-      std::stable_sort(comps.begin(), comps.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-        const Component* ca = a.Get();
-        const Component* cb = b.Get();
-        if (!ca || !cb) return ca != nullptr && cb == nullptr;
-        return ByOrder(ca, cb, ca->executionOrder_, cb->executionOrder_);
-      });
+      std::stable_sort(comps.begin(), comps.end(), Engine::RunsBefore);
     }
     for (auto& ch : comps) {
       Component* c = ch.Get();
@@ -501,12 +503,7 @@ void Engine::RunStarts() {
     batch.reserve(pendingStarts_.size());
     for (Component* c : pendingStarts_) batch.emplace_back(c);
     pendingStarts_.clear();
-    std::stable_sort(batch.begin(), batch.end(), [](const Handle<Component>& a, const Handle<Component>& b) {
-      const Component* ca = a.Get();
-      const Component* cb = b.Get();
-      if (!ca || !cb) return ca != nullptr && cb == nullptr;
-      return ByOrder(ca, cb, ca->executionOrder_, cb->executionOrder_);
-    });
+    std::stable_sort(batch.begin(), batch.end(), Engine::RunsBefore);
     for (auto& h : batch) {
       Component* c = h.Get();
       if (!c) continue;

@@ -173,6 +173,7 @@ class Engine final {
     bool finished = false;
   };
 
+  static bool RunsBefore(const Handle<Component>& a, const Handle<Component>& b);
   void Awaken(std::vector<Component*> components);
   void RunCreation(Component* c);
   void CallEnable(Component* c);

@@ -1,0 +1,89 @@
+// The deployment settings of the outside services: placeholders from the repository's file, real
+// values from a deployment file, and no secret in any log line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/device/Settings.h"
+#include "platform/sdk/AdMediation.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/ServiceSettings.h"
+#include "tests/platform/sdk/SdkTestSupport.h"
+
+namespace {
+
+using sdk::ServiceSettings;
+
+class ServiceSettingsTest : public support::SdkTest {};
+
+TEST_F(ServiceSettingsTest, TheRepositoryFileHoldsOnlyPlaceholders) {
+  std::string error;
+  std::optional<engine::Settings> settings = engine::Settings::LoadFile(std::string(BRUMO_ASSETS_DIR) + "/settings/default.json", &error);
+  ASSERT_TRUE(settings) << error;
+  const ServiceSettings s = ServiceSettings::From(*settings);
+  for (const std::string* secret : {&s.attributionDevKey, &s.adsAppKey, &s.salt}) EXPECT_EQ(*secret, "PLACEHOLDER");
+  EXPECT_EQ(s.secondMediationSdkKey, "");
+  EXPECT_EQ(s.bannerPosition, sdk::BannerPosition::Bottom);
+  EXPECT_EQ(s.packageId, "com.example.brumo");
+  EXPECT_NE(s.policyUrl.find("/policy.html"), std::string::npos);
+  EXPECT_NE(s.termOfUseUrl.find("/term-of-use.html"), std::string::npos);
+  // Every stand-in reads its behaviour from the same file without complaint.
+  engine::Settings::SetCurrent(std::move(*settings));
+  ClearCaptured();
+  sdk::AdBehaviour::FromSettings();
+  sdk::AttributionBehaviour::FromSettings();
+  EXPECT_TRUE(Logged(engine::LogLevel::Warning).empty());
+}
+
+TEST_F(ServiceSettingsTest, ADeploymentFileGivesTheRealValuesAndNoneOfThemIsLogged) {
+  const std::filesystem::path file = DataDir() / "deployment.json";
+  std::ofstream(file) << R"({
+    "webServiceUrl": "https://services.example.org",
+    "packageId": "org.example.game", "version": "3.1.0",
+    "links": {"policy": "https://www.example.org/policy.html"},
+    "sdk": {"attributionDevKey": "aTtRiBuTiOnKeY22chars", "adsAppKey": "1a2b3c4d5", "bannerPosition": "top",
+            "secondMediationSdkKey": "second-key-SECRET"},
+    "salt": "SaLt8chr"
+  })";
+  std::optional<engine::Settings> settings = engine::Settings::LoadFile(file);
+  ASSERT_TRUE(settings);
+  const ServiceSettings s = ServiceSettings::From(*settings);
+  EXPECT_EQ(s.webServiceUrl, "https://services.example.org");
+  EXPECT_EQ(s.version, "3.1.0");
+  EXPECT_EQ(s.attributionDevKey, "aTtRiBuTiOnKeY22chars");
+  EXPECT_EQ(s.bannerPosition, sdk::BannerPosition::Top);
+  EXPECT_EQ(s.termOfUseUrl, "") << "a key the deployment leaves out reads empty";
+
+  ServiceSettings::LogSummary(*settings);
+  engine::Settings::SetCurrent(std::move(*settings));
+  sdk::AdMediation::Init(s.adsAppKey, sdk::AdUnit::Interstitial);
+  sdk::Attribution::SetIsDebug(true);
+  sdk::Attribution::InitSDK(s.attributionDevKey, s.storeAppId, std::nullopt);
+  Seconds(1.0);
+  bool summarised = false;
+  for (const std::string& line : AllLog()) {
+    summarised = summarised || line.find("sdk.adsAppKey=set") != std::string::npos;
+  }
+  EXPECT_TRUE(summarised);
+  for (const std::string& secret : {s.attributionDevKey, s.adsAppKey, s.secondMediationSdkKey, s.salt}) ExpectNotLogged(secret);
+}
+
+TEST_F(ServiceSettingsTest, WithoutAnySettingsEveryValueHasItsDefault) {
+  const ServiceSettings s = ServiceSettings::From(engine::Settings{});
+  EXPECT_EQ(s.webServiceUrl, "");
+  EXPECT_EQ(s.packageId, "com.example.brumo");
+  EXPECT_EQ(s.bannerPosition, sdk::BannerPosition::Bottom);
+  const sdk::AdBehaviour ads = sdk::AdBehaviour::FromSettings();
+  EXPECT_DOUBLE_EQ(ads.interstitial.fill, 1.0);
+  EXPECT_GT(ads.adSeconds, 0.0);
+  const engine::Settings wrong(nlohmann::json{{"sdk", {{"bannerPosition", "middle"}}},
+                                              {"standIns", {{"ads", {{"adSeconds", "long"}, {"interstitial", {{"fill", 7}}}}}}}});
+  EXPECT_EQ(ServiceSettings::From(wrong).bannerPosition, sdk::BannerPosition::Bottom);
+  engine::Settings::SetCurrent(wrong);
+  const sdk::AdBehaviour fixed = sdk::AdBehaviour::FromSettings();
+  EXPECT_DOUBLE_EQ(fixed.adSeconds, 2.0);
+  EXPECT_DOUBLE_EQ(fixed.interstitial.fill, 1.0);
+  EXPECT_FALSE(Logged(engine::LogLevel::Warning).empty());
+}
+
+}  // namespace
