@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/CoreComponents.h"
+#include "economy/ItemInfo.h"
+#include "platform/engine/Registry.h"
 #include "platform/engine/SceneData.h"
+#include "platform/audio/AudioComponents.h"
+#include "platform/render/AnimationComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
+#include "services/ServicesComponents.h"
 
 namespace app {
 
 void RegisterGameComponents() {
+  engine::RegisterRenderComponents();
+  engine::RegisterUiComponents();
+  engine::RegisterAnimationComponents();
+  engine::RegisterAudioComponents();
+  RegisterServicesComponents();
+  RegisterCoreComponents();
+  engine::ComponentRegistry::Instance().Register<ItemInfo>("ItemInfo");
   // The game's component types register here as their subsystems land.
 }
 

@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "app/FrameLoop.h"
 #include "app/GameSetup.h"
 #include "platform/device/DataDir.h"
 #include "platform/device/MainThreadDispatcher.h"
@@ -23,6 +24,9 @@
 #include "platform/engine/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/DebugDraw.h"
+#include "platform/render/Screen.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
 
@@ -32,8 +36,6 @@
 
 namespace app {
 namespace {
-
-constexpr double kFrameSeconds = 1.0 / RunOptions::kFramesPerSecond;
 
 bool IsDirectory(const std::filesystem::path& p) {
   std::error_code ec;
@@ -99,6 +101,9 @@ struct ProcessReset final {
   static void Clear() {
     engine::PlayerPrefs::Use(nullptr);
     engine::Input::Reset();
+    engine::SdlInput::Reset();
+    engine::Screen::Reset();
+    engine::DebugDraw::Reset();
     engine::MainThreadDispatcher::Instance().Clear();
     engine::Settings::SetCurrent(engine::Settings{});
     engine::DataDir::Reset();
@@ -109,9 +114,6 @@ struct ProcessReset final {
 RunResult Failure(std::string reason, int code = 1) { return RunResult{code, std::move(reason), 0}; }
 
 RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook& setup) {
-  if (!options.screenshotFile.empty()) {
-    return Failure("screenshots need the render build, which is not available yet", 2);
-  }
   std::string error;
   const std::filesystem::path assets = HeadlessRunner::ResolveAssetsDir(options.assetsDir, &error);
   if (assets.empty()) return Failure(error);
@@ -175,10 +177,13 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
     nlohmann::json started{{"scene", first}, {"seed", seed}, {"frames", frames}};
     if (options.level) started["level"] = *options.level;
     engine::Trace::Event("run_started", started);
+    FrameLoop loop;
+    if (!loop.Start(game, options, &error)) return Failure(error);
     game.LoadScene(first);
-    for (std::int64_t i = 0; i < frames && !game.QuitRequested(); ++i) game.Tick(kFrameSeconds);
+    loop.Run(game, options);
     result.frames = game.time().frameCount;
     engine::Trace::Event("run_ended", {{"frames", result.frames}, {"quit", game.QuitRequested()}});
+    if (!loop.Finish(&error)) return Failure(error);
     game.Quit();
     game.RemoveSystem(&input);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// The game loop without a window: fixed 1/60 s frames as fast as the machine allows.
+// A run of the game: headless (fixed 1/60 s frames as fast as the machine allows) or, without
+// --headless, in a window paced at 60 frames a second (see FrameLoop).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

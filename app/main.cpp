@@ -12,10 +12,6 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   app::RunOptions options;
   if (std::optional<int> code = app::ParseCommandLine(args, options, std::cout, std::cerr)) return *code;
-  if (!options.headless) {
-    std::cerr << "brumo: the window build is not available yet; use --headless\n";
-    return 2;
-  }
   const app::RunResult result = app::HeadlessRunner::Run(options);
   if (result.exitCode != 0) std::cerr << "brumo: " << result.error << '\n';
   return result.exitCode;

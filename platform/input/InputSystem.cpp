@@ -1,6 +1,7 @@
 #include "platform/input/InputSystem.h"
 
 #include "platform/input/Input.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ void InputSystem::OnInput() {
     }
   }
   Input::BeginFrame(frame);
+  // Pointer events right after the edges they come from, whatever order the systems run in.
+  Engine::Get().Service<UiSystem>().OnInput();
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The input step of the frame: applies the script's events due by this frame, then everything
-// queued through Input, so edges are per engine frame.
+// queued through Input, so edges are per engine frame; then the interface's pointer events.
 #include <cstddef>
 #include <utility>
 

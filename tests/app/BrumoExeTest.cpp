@@ -107,16 +107,4 @@ TEST_F(BrumoExeTest, ErrorsExitNonZeroWithAOneLineReason) {
   }
 }
 
-TEST_F(BrumoExeTest, WindowModeIsNotAvailableYet) {
-  support::ProcessResult r = support::RunProcess(BRUMO_EXE, {"--data-dir", (dir / "data").string()});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_EQ(r.err, "brumo: the window build is not available yet; use --headless\n");
-}
-
-TEST_F(BrumoExeTest, ScreenshotNeedsTheRenderBuild) {
-  support::ProcessResult r = Headless({"--frames", "1", "--screenshot", (dir / "s.png").string()});
-  EXPECT_EQ(r.exitCode, 2);
-  EXPECT_THAT(r.LastErrorLine(), HasSubstr("render build"));
-}
-
 }  // namespace

@@ -1,0 +1,3 @@
+#include "hero/MapHidden.h"
+
+// The pipe journeys themselves come with the hero's secret-area travel.

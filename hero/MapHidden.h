@@ -1,0 +1,9 @@
+#pragma once
+// The hero's travel through the pipes into and out of a secret area.
+#include "platform/engine/Component.h"
+
+class MapHidden final : public engine::Component {
+ public:
+  // The hero has left the secret area through its exit in this scene.
+  bool exitMapHidden = false;
+};

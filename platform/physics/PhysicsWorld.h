@@ -1,0 +1,175 @@
+#pragma once
+// The 2D simulation of one engine run, on Box2D: 1 unit = 1 m, gravity (0, -9.81), 8 velocity and
+// 3 position iterations per fixed step. The engine owns it (Engine::Service<PhysicsWorld>) and
+// calls OnPhysicsStep after every component's FixedUpdate. Each step:
+//
+//   1. transforms to bodies: a body or static collider whose transform was moved since the last
+//      step is put there (teleported); a kinematic or static one moved that way also carries the
+//      dynamic bodies resting on it and pushes those it touches from the side; changed body and
+//      collider fields are applied;
+//   2. the Box2D step;
+//   3. bodies to transforms (parents first), velocities back into Rigidbody2D, resting bodies'
+//      vertical velocity set to exactly 0 (see Physics2D.h);
+//   4. trigger overlaps that Box2D does not make (a trigger with no dynamic body on either side);
+//   5. contact callbacks: exits, then enters and stays, in a stable order, each one checked
+//      against objects destroyed or switched off by the callbacks before it.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Physics2D.h"
+
+class b2Body;
+class b2Contact;
+class b2Fixture;
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+class ConstantForce2D;
+class HingeJoint2D;
+class Rigidbody2D;
+
+namespace physics {
+struct Affine2;
+struct BodyState;
+struct ColliderState;
+struct Pose2;
+}  // namespace physics
+
+class PhysicsWorld final : public EngineSystem {
+ public:
+  static constexpr float kGravityY = -9.81f;
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+  // A transform move longer than this in one step is a jump: it carries nothing along.
+  static constexpr float kMaxCarryDistance = 1.0f;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // This engine's world, made on first use.
+  static PhysicsWorld& Get();
+  // nullptr while nothing in this engine has used physics.
+  static PhysicsWorld* Find();
+
+  void OnPhysicsStep(float fixedDeltaTime) override;
+
+  Vector2 gravity() const;
+  void SetGravity(Vector2 value);
+
+  void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+  bool GetIgnoreLayerCollision(int layer1, int layer2) const;
+  bool LayersCollide(int layer1, int layer2) const;
+  int GetLayerCollisionMask(int layer) const;
+
+  RaycastHit2D Linecast(Vector2 start, Vector2 end, int layerMask);
+  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask);
+  RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance, int layerMask);
+  Collider2D* OverlapPoint(Vector2 point, int layerMask);
+  Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask);
+  Collider2D* OverlapBox(Vector2 center, Vector2 size, float angle, int layerMask);
+  int MaskOfLayer(std::string_view layerName);
+
+  bool IsTouching(const Collider2D* a, const Collider2D* b) const;
+  bool IsTouchingLayers(const Collider2D* c, int layerMask) const;
+
+  std::size_t BodyCount() const;
+  std::size_t ColliderCount() const;
+  // Touching pairs (contacts and trigger overlaps) after the last step.
+  std::size_t ContactCount() const;
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  friend class HingeJoint2D;
+  friend class ConstantForce2D;
+  class Filter;
+  struct Pair;
+  struct Gathered;
+
+  // Registration from the components' enable and disable calls.
+  void AddBody(Rigidbody2D* rb);
+  void RemoveBody(Rigidbody2D* rb);
+  void AddCollider(Collider2D* c);
+  void RemoveCollider(Collider2D* c);
+  void AddJoint(HingeJoint2D* j);
+  void RemoveJoint(HingeJoint2D* j);
+  void AddForce(ConstantForce2D* f);
+  void RemoveForce(ConstantForce2D* f);
+
+  // Colliders made since the last step get their shapes; tile layers get their ground.
+  void Prepare();
+  void DiscoverTileGrids();
+  void Compact();
+
+  void SyncBody(Rigidbody2D& rb, float dt);
+  void SyncCollider(Collider2D& c);
+  void Rebuild(Collider2D& c, const physics::Affine2& toBody, const std::vector<float>& params);
+  void DetachFixtures(Collider2D& c);
+  void ApplyMass(Rigidbody2D& rb);
+  void SyncJoint(HingeJoint2D& j);
+  void DestroyJoint(HingeJoint2D& j);
+  void Carry(b2Body* mover, const physics::Pose2& from, const physics::Pose2& to);
+  void FinishBody(Rigidbody2D& rb);
+  void WriteBack(Rigidbody2D& rb);
+  bool Supported(b2Body* body) const;
+  Rigidbody2D* ResolveOwner(const Collider2D& c, std::vector<const Transform*>& chain) const;
+
+  bool FixturesCollide(b2Fixture* a, b2Fixture* b) const;
+  void GatherContacts();
+  void GatherKinematicTriggers();
+  void Deliver();
+  void DeliverPair(const Pair& p, int phase);
+  void DeliverSide(Collider2D* self, Collider2D* other, const Pair& p, bool selfIsLo, int phase);
+  Rigidbody2D* OwnerOf(const Collider2D* c) const;
+
+  Collider2D* ColliderAt(Vector2 point, int layerMask);
+  // The oldest of `best` and the outline colliders in the mask that contain the point.
+  Collider2D* OldestContaining(Collider2D* best, Vector2 point, int layerMask) const;
+  float FrictionOf(const Collider2D& c) const;
+  float RestitutionOf(const Collider2D& c) const;
+
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<Filter> filter_;
+  b2Body* ground_ = nullptr;  // what joints without a connected body hang on
+
+  std::vector<Rigidbody2D*> bodies_;      // registration order; removed ones are null until compacted
+  std::vector<Collider2D*> colliders_;
+  std::vector<HingeJoint2D*> joints_;
+  std::vector<ConstantForce2D*> forces_;
+  std::vector<Collider2D*> hollow_;        // outline colliders, asked directly by point tests
+  std::vector<Rigidbody2D*> writeOrder_;  // bodies by depth, parents first
+  bool orderDirty_ = true;
+  bool needsCompact_ = false;
+  bool syncing_ = false;  // inside a step's first phase, where this step's placements are known
+  bool anyDirty_ = false;
+  std::uint64_t ownersVersion_ = 1;       // bumped whenever a body comes or goes
+  std::uint64_t stepStamp_ = 0;
+  std::uint64_t lastProbeId_ = 0;
+  std::vector<float> paramsScratch_;
+
+  std::array<std::uint32_t, 32> layerMasks_{};  // bit b of entry a: layers a and b collide
+
+  // Touching pairs after the last step, sorted; points of collisions live in points_.
+  std::vector<Pair> pairs_;
+  std::vector<Pair> nextPairs_;
+  std::vector<Gathered> gathered_;
+  std::vector<ContactPoint2D> points_;
+  std::vector<ContactPoint2D> nextPoints_;
+  Collision2D scratch_;
+  std::set<std::string, std::less<>> unknownLayers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+// The services' process-wide state goes back to a fresh process's before and after every test.
+#include "services/GameAnalytics.h"
+#include "services/RemoteConfigManager.h"
+#include "services/ZelvorPlayerPrefs.h"
+#include "tests/support/TestGame.h"
+
+namespace {
+
+const bool kRegistered = support::TestGame::AddResetHook(&RemoteConfigManager::ResetStatics) &&
+                         support::TestGame::AddResetHook(&GameAnalytics::ResetStatics) &&
+                         support::TestGame::AddResetHook(&TarvexSDK::Core::ZelvorPlayerPrefs::ResetStatics);
+
+}  // namespace
