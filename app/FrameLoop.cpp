@@ -1,5 +1,8 @@
 #include "app/FrameLoop.h"
 
+#include "platform/audio/AudioSystem.h"
+#include "platform/device/Device.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -38,6 +41,9 @@ bool FrameLoop::Start(engine::Engine& game, const RunOptions& options, std::stri
     if (!window_) return false;
     render_->UseRenderer(window_->renderer());
     render_->SetCaptureWindowFrames(!screenshot_.empty());
+    // Sound and opening addresses are for a player at the window; headless runs stay silent.
+    engine::AudioSystem::Get().OpenMixer();
+    engine::Device::SetHeadless(false);
     return true;
   }
   if (!screenshot_.empty() && !render_->UseOffscreen(engine::Screen::width(), engine::Screen::height())) {

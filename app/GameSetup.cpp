@@ -27,7 +27,7 @@ void RegisterGameComponents() {
 }
 
 const std::vector<std::string>& GameSceneOrder() {
-  static const std::vector<std::string> order{"EngineDemo"};
+  static const std::vector<std::string> order{"DrawDemo", "MotionDemo", "EngineDemo"};
   return order;
 }
 

@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "platform/sdk/StandIns.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -107,6 +109,7 @@ struct ProcessReset final {
     engine::MainThreadDispatcher::Instance().Clear();
     engine::Settings::SetCurrent(engine::Settings{});
     engine::DataDir::Reset();
+    sdk::StandIns::ResetAll();
     RunOptions::SetCurrent(RunOptions{});
   }
 };

@@ -130,7 +130,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (Walker* w : level.walkers) w->FixedUpdate();
     world.OnPhysicsStep(kStep);
   }
-  state.counters["bodies"] = static_cast<double>(world.BodyCount() + world.ColliderCount() - 50 - 20 - 50);
+  state.counters["bodies"] = static_cast<double>(world.SimulatedBodyCount());
   state.counters["contacts"] = static_cast<double>(world.ContactCount());
 }
 BENCHMARK(BM_PhysicsStep)->Iterations(1000)->Repetitions(5)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,10 @@
 #include "core/DateTime.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-
-#include <fmt/format.h>
 
 #include "platform/device/TrustedClock.h"
 

@@ -23,7 +23,7 @@ enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 class DateTime final {
  public:
-  static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;   // 9999-12-31 23:59:59.9999999
+  static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
   static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
 
   // 0001-01-01 00:00:00 without a zone.
@@ -32,9 +32,8 @@ class DateTime final {
   // None when the ticks lie outside 0001-01-01 .. 9999-12-31.
   static std::optional<DateTime> FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
   // None when the fields don't form a date (month 13, 30 February, hour 24 ...).
-  static std::optional<DateTime> FromFields(int year, int month, int day, int hour = 0, int minute = 0,
-                                            int second = 0, int millisecond = 0,
-                                            DateTimeKind kind = DateTimeKind::Unspecified);
+  static std::optional<DateTime> FromFields(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                                            int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
   // A UTC moment as a local date on the device's clock, or as a UTC date.
   static DateTime FromTimePoint(engine::TimePoint utc, DateTimeKind kind = DateTimeKind::Local);
 

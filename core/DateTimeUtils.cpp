@@ -1,13 +1,13 @@
 #include "core/DateTimeUtils.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "platform/store/PlayerPrefs.h"
 
@@ -96,8 +96,9 @@ std::string DateTimeUtils::GetStringDateTime(float duration) {
   // Minutes to whole milliseconds, rounded half away from zero; what no span can hold reads as 0.
   const double millis = static_cast<double>(duration) * 60000.0;
   constexpr double kLimit = 9.2e14;  // milliseconds that still fit in ticks
-  const std::int64_t ms =
-      std::isfinite(millis) && std::fabs(millis) < kLimit ? static_cast<std::int64_t>(millis + (millis >= 0 ? 0.5 : -0.5)) : 0;
+  const std::int64_t ms = std::isfinite(millis) && std::fabs(millis) < kLimit
+                              ? static_cast<std::int64_t>(millis + (millis >= 0 ? 0.5 : -0.5))
+                              : 0;
   const TimeSpan span{ms * TimeSpan::TicksPerMillisecond};
   std::string text;
   if (span.Days() > 0) {

@@ -374,7 +374,8 @@ int GameData::GetTotalItem(bool isBomb) { return PlayerPrefs::GetInt(isBomb ? BM
 void GameData::SetPowerItem(int total, bool isBomb) {
   const std::string_view key = isBomb ? BMKEY : PWKEY;
   const std::int64_t sum = std::int64_t{PlayerPrefs::GetInt(key, 0)} + total;
-  PlayerPrefs::SetInt(key, sum < 1 ? 0 : static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())));
+  const std::int64_t kept = sum < 1 ? 0 : std::min<std::int64_t>(sum, std::numeric_limits<int>::max());
+  PlayerPrefs::SetInt(key, static_cast<int>(kept));
 }
 
 int GameData::totalBullet() { return PlayerPrefs::GetInt(TOTAL_BULLET, 0); }
@@ -417,13 +418,17 @@ int GameData::GetCoinAddReward() { return PlayerPrefs::GetInt(kAddCoinsAds, 0); 
 
 void GameData::SetCoinAddReward(int value) { AddInt(kAddCoinsAds, value); }
 
-int GameData::GetStartFirstLevel(int level) { return PlayerPrefs::GetInt(Key(Constants::KEY::LOG_START_FIRST_LEVEL, level), 0); }
+int GameData::GetStartFirstLevel(int level) {
+  return PlayerPrefs::GetInt(Key(Constants::KEY::LOG_START_FIRST_LEVEL, level), 0);
+}
 
 void GameData::SetStartFirstLevel(int level, int value) {
   PlayerPrefs::SetInt(Key(Constants::KEY::LOG_START_FIRST_LEVEL, level), value);
 }
 
-int GameData::GetPassFirstLevel(int level) { return PlayerPrefs::GetInt(Key(Constants::KEY::LOG_PASS_FIRST_LEVEL, level), 0); }
+int GameData::GetPassFirstLevel(int level) {
+  return PlayerPrefs::GetInt(Key(Constants::KEY::LOG_PASS_FIRST_LEVEL, level), 0);
+}
 
 void GameData::SetPassFirstLevel(int level, int value) {
   PlayerPrefs::SetInt(Key(Constants::KEY::LOG_PASS_FIRST_LEVEL, level), value);
@@ -457,7 +462,9 @@ void GameData::CheckFirstTime() {
   if (!PlayerPrefs::HasKey(KEY_FIRST_TIME)) DateTimeUtils::PutDateTime(DateTime::Now(), KEY_FIRST_TIME);
 }
 
-int GameData::GetTimeByDay() { return WholeUnits(DateTimeUtils::GetDurationDays(PlayerPrefs::GetString(KEY_FIRST_TIME))); }
+int GameData::GetTimeByDay() {
+  return WholeUnits(DateTimeUtils::GetDurationDays(PlayerPrefs::GetString(KEY_FIRST_TIME)));
+}
 
 int GameData::GetTimeByHours() {
   return WholeUnits(DateTimeUtils::GetDurationHours(PlayerPrefs::GetString(KEY_FIRST_TIME)));

@@ -45,10 +45,13 @@ constexpr int kVipDailyCoins = 10000;
 std::string Numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
 int Clamped(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void AddInt(std::string_view key, int delta) { PlayerPrefs::SetInt(key, Clamped(std::int64_t{PlayerPrefs::GetInt(key, 0)} + delta)); }
+void AddInt(std::string_view key, int delta) {
+  PlayerPrefs::SetInt(key, Clamped(std::int64_t{PlayerPrefs::GetInt(key, 0)} + delta));
+}
 
 // Whole calendar days from the day of `from` to the day of `to`.
 std::int64_t CalendarDays(const DateTime& from, const DateTime& to) { return (to.Date() - from.Date()).Days(); }
@@ -76,9 +79,9 @@ void GameDataController::Start() {
 void GameDataController::MigrateDate() {
   if (PlayerPrefs::GetInt(kCheckDateTime, 0) != 0) return;
   const DateTime now = DateTime::Now();
-  for (std::string_view key : {Key::START_DATE, Key::START_STARTER_PACK_TIMER, Key::FIRST_OPEN_TIME, Key::TIME_ONE_DAY,
-                               Key::TIME_WIN, Key::TIMER_STARTER_PACK, Key::TIME, Key::LAST_END_TIME,
-                               Key::TIMER_FREE_GIFT}) {
+  for (std::string_view key :
+       {Key::START_DATE, Key::START_STARTER_PACK_TIMER, Key::FIRST_OPEN_TIME, Key::TIME_ONE_DAY, Key::TIME_WIN,
+        Key::TIMER_STARTER_PACK, Key::TIME, Key::LAST_END_TIME, Key::TIMER_FREE_GIFT}) {
     MigrateDateTimeKey(key, now);
   }
   PlayerPrefs::SetInt(kCheckDateTime, 1);
@@ -287,7 +290,9 @@ int GameDataController::GetCheckResetTimeStartPack() { return PlayerPrefs::GetIn
 void GameDataController::SetCheckResetTimeStartPack(int value) { PlayerPrefs::SetInt(kResetStartPack, value); }
 int GameDataController::CheckResetTimeFreeGift() { return PlayerPrefs::GetInt(kCheckTimeFreeGift, 0); }
 void GameDataController::SetCheckResetTimeFreeGift(int value) { PlayerPrefs::SetInt(kCheckTimeFreeGift, value); }
-int GameDataController::GetCountWatchFreeGift(int id) { return PlayerPrefs::GetInt(Numbered(kCountWatchFreeGift, id), 0); }
+int GameDataController::GetCountWatchFreeGift(int id) {
+  return PlayerPrefs::GetInt(Numbered(kCountWatchFreeGift, id), 0);
+}
 void GameDataController::SetCountWatchFreeGift(int id, int value) {
   PlayerPrefs::SetInt(Numbered(kCountWatchFreeGift, id), value);
 }
@@ -307,7 +312,9 @@ int GameDataController::GetSlotSpin() { return PlayerPrefs::GetInt(kCountSlot, 1
 void GameDataController::SetSlotSpin(int value) { PlayerPrefs::SetInt(kCountSlot, value); }
 int GameDataController::GetCountSpin() { return PlayerPrefs::GetInt(kCountSpin, 0); }
 void GameDataController::SetCountSpin(int value) { AddInt(kCountSpin, value); }
-int GameDataController::GetCountDieShowHidden(int level) { return PlayerPrefs::GetInt(Numbered(kCanShowHidden, level), 0); }
+int GameDataController::GetCountDieShowHidden(int level) {
+  return PlayerPrefs::GetInt(Numbered(kCanShowHidden, level), 0);
+}
 void GameDataController::AddCountDieShowHidden(int level, int value) { AddInt(Numbered(kCanShowHidden, level), value); }
 int GameDataController::GetStar() { return PlayerPrefs::GetInt(kStarTotal, 0); }
 void GameDataController::SetStar(int value) { AddInt(kStarTotal, value); }

@@ -242,6 +242,10 @@ std::size_t PhysicsWorld::ColliderCount() const {
 
 std::size_t PhysicsWorld::ContactCount() const { return pairs_.size(); }
 
+std::size_t PhysicsWorld::SimulatedBodyCount() const {
+  return static_cast<std::size_t>(world_->GetBodyCount()) - 1;  // less the joints' anchor
+}
+
 // ----------------------------------------------------------------------------- layer matrix
 
 bool PhysicsWorld::LayersCollide(int layer1, int layer2) const {
@@ -569,8 +573,8 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
         b->SetTransform(ToB2(pose.p), pose.angle);
         b->SetAwake(true);
         s.teleported = true;
+        s.syncedInverse = physics::InverseOf(pose);
       }
-      if (!SamePose(pose, s.syncedPose)) s.syncedInverse = physics::InverseOf(pose);
       s.syncedWorld = world;
       s.syncedPose = pose;
     }

@@ -10,9 +10,14 @@
 //   2. the Box2D step;
 //   3. bodies to transforms (parents first), velocities back into Rigidbody2D, resting bodies'
 //      vertical velocity set to exactly 0 (see Physics2D.h);
-//   4. trigger overlaps that Box2D does not make (a trigger with no dynamic body on either side);
+//   4. trigger overlaps that Box2D does not make: a trigger on a kinematic body with static or
+//      kinematic colliders, and static or kinematic triggers with a kinematic body's colliders
+//      (two static colliders never meet);
 //   5. contact callbacks: exits, then enters and stays, in a stable order, each one checked
-//      against objects destroyed or switched off by the callbacks before it.
+//      against objects destroyed or switched off by the callbacks before it. They go to the
+//      components of the collider's own object and of its body's object, enabled or not, while
+//      that object is active. A disabled or deactivated collider ends its contacts with exits; a
+//      destroyed one ends them silently, since nothing is left to name.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -85,8 +90,9 @@ class PhysicsWorld final : public EngineSystem {
   bool IsTouching(const Collider2D* a, const Collider2D* b) const;
   bool IsTouchingLayers(const Collider2D* c, int layerMask) const;
 
-  std::size_t BodyCount() const;
+  std::size_t BodyCount() const;      // Rigidbody2D components in the simulation
   std::size_t ColliderCount() const;
+  std::size_t SimulatedBodyCount() const;  // Box2D bodies: one per Rigidbody2D or static collider
   // Touching pairs (contacts and trigger overlaps) after the last step.
   std::size_t ContactCount() const;
 

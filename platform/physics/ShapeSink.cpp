@@ -190,13 +190,13 @@ void ShapeSink::Convex(const std::vector<b2Vec2>& bodyPoints) {
     ++rejected_;
     return;
   }
-  // Box2D takes at most 8 corners: fan a larger hull into pieces that share hull[0].
+  // Box2D takes at most 8 corners: fan a larger hull into chunks that share hull[0].
   std::size_t start = 1;
   while (start + 1 < hull.size()) {
     const std::size_t end = std::min(hull.size() - 1, start + b2_maxPolygonVertices - 2);
-    std::vector<b2Vec2> piece{hull[0]};
-    for (std::size_t i = start; i <= end; ++i) piece.push_back(hull[i]);
-    std::vector<b2Vec2> checked = ConvexHull(piece);
+    std::vector<b2Vec2> chunk{hull[0]};
+    for (std::size_t i = start; i <= end; ++i) chunk.push_back(hull[i]);
+    std::vector<b2Vec2> checked = ConvexHull(chunk);
     if (checked.size() >= 3) {
       b2PolygonShape shape;
       shape.Set(checked.data(), static_cast<int32>(checked.size()));
@@ -237,7 +237,7 @@ void ShapeSink::Polygon(const std::vector<Vector2>& points) {
     ++rejected_;
     return;
   }
-  // A convex outline of up to 8 corners stays one piece; anything else goes as triangles.
+  // A convex outline of up to 8 corners stays one shape; anything else goes as triangles.
   bool convex = points.size() <= static_cast<std::size_t>(b2_maxPolygonVertices);
   const float sign = SignedArea(points) >= 0.0f ? 1.0f : -1.0f;
   for (std::size_t i = 0; i < points.size() && convex; ++i) {

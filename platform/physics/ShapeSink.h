@@ -68,7 +68,7 @@ struct FixtureSettings {
   Collider2D* collider = nullptr;
 };
 
-// Collects a collider's pieces: geometry comes in the collider object's local space and goes onto
+// Collects a collider's shapes: geometry comes in the collider object's local space and goes onto
 // the body through `toBody`.
 class ShapeSink final {
  public:
@@ -83,7 +83,7 @@ class ShapeSink final {
   // A closed chain that collides from its right-hand side only (solid on the left).
   void Loop(const std::vector<Vector2>& points);
 
-  // Pieces left out because they were too small or broken.
+  // Shapes left out because they were too small or broken.
   int Rejected() const { return rejected_; }
 
  private:

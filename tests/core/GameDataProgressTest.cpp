@@ -220,7 +220,8 @@ TEST_F(GameDataRemoteListTest, AFetchedListThatFallsShortOrIsMalformedFallsBackT
   for (const Case& c : cases) {
     // The server's next answer, fetched and activated as the service does it.
     ServeRemote(std::string(R"({"star_collected_unlock_map": ")") + c.list + "\"}");
-    sdk::RemoteConfig::FetchAsync(std::chrono::seconds(0), [](sdk::FetchStatus) { sdk::RemoteConfig::ActivateAsync(); });
+    sdk::RemoteConfig::FetchAsync(std::chrono::seconds(0),
+                                  [](sdk::FetchStatus) { sdk::RemoteConfig::ActivateAsync(); });
     ASSERT_TRUE(FramesUntil([&c] { return RemoteConfigManager::GetString("star_collected_unlock_map") == c.list; }))
         << c.list;
     EXPECT_EQ(G::GetStarCollectUnlock(c.level), c.stars) << '"' << c.list << "\" level " << c.level;

@@ -23,27 +23,31 @@ class StepProbe final : public ContactLog {
     rb = GetComponent<Rigidbody2D>();
     StartCoroutine(AfterSteps());
   }
-  void FixedUpdate() override { Log().push_back("fixed vy=" + Fmt(rb->velocity.y)); }
+  void FixedUpdate() override { Log().push_back("fixed"); }
   engine::Coroutine AfterSteps() {
     for (;;) {
       co_await engine::WaitForFixedUpdate{};
-      Log().push_back("after y=" + Fmt(transform()->position().y));
+      const bool synced = transform()->position().y == rb->position().y;
+      Log().push_back(synced ? "after, transform moved" : "after, transform behind");
     }
   }
-  static std::string Fmt(float v) { return std::to_string(std::lround(v * 1000.0f)); }
 };
 
 // Sets a horizontal speed before every step, as a walking hero does.
 class Walker final : public Component {
  public:
   float speed = 0.0f;
-  void FixedUpdate() override { GetComponent<Rigidbody2D>()->velocity.x = speed; }
+  void FixedUpdate() override {
+    if (auto* rb = GetComponent<Rigidbody2D>()) rb->velocity.x = speed;
+  }
 };
 
 class Pusher final : public Component {
  public:
   Vector2 force;
-  void FixedUpdate() override { GetComponent<Rigidbody2D>()->AddForce(force); }
+  void FixedUpdate() override {
+    if (auto* rb = GetComponent<Rigidbody2D>()) rb->AddForce(force);
+  }
 };
 
 TEST_F(PhysicsTest, FiftyStepsASecondUnderGravity) {
@@ -58,32 +62,26 @@ TEST_F(PhysicsTest, StepRunsBetweenFixedUpdateAndPhysicsStepWaits) {
   Ground();
   GameObject* box = Box("Box", {0.0f, 0.52f});
   box->AddComponent<StepProbe>();
-  Step();      // first frame: Start, no step yet
-  PhysicsSteps(3);
-  std::vector<std::string> log = TakeLog();
-  ASSERT_GE(log.size(), 6u);
-  EXPECT_EQ(log[0], "fixed vy=0");
-  // The step has moved the transform before the wait resumes, and the landing is reported between.
-  EXPECT_THAT(log, testing::Contains("Box CollisionEnter Ground"));
-  auto enter = std::find(log.begin(), log.end(), "Box CollisionEnter Ground");
-  auto firstAfter = std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("after", 0) == 0; });
-  EXPECT_LT(enter - log.begin(), firstAfter - log.begin());
-  EXPECT_EQ(log[1], "Box CollisionEnter Ground");
-  EXPECT_EQ(log[2], "after y=" + StepProbe::Fmt(Pos(box).y - 0.0f)) << "the transform already holds the step";
+  Step();  // the first frame has Start and no step yet
+  TakeLog();
+  PhysicsSteps(2);
+  // FixedUpdate, the step, its contact callbacks, then the physics-step waits.
+  EXPECT_THAT(TakeLog(), testing::ElementsAre("fixed", "Box CollisionEnter Ground", "after, transform moved", "fixed",
+                                              "Box CollisionStay Ground", "after, transform moved"));
 }
 
 struct GravityCase {
   float scale;
 };
-class GravityScaleTest : public PhysicsTest, public testing::WithParamInterface<GravityCase> {};
+class PhysicsGravityScaleTest : public PhysicsTest, public testing::WithParamInterface<GravityCase> {};
 
-TEST_P(GravityScaleTest, ScalesTheFall) {
+TEST_P(PhysicsGravityScaleTest, ScalesTheFall) {
   GameObject* box = Box("Box", {0.0f, 1000.0f});
   Body(box)->gravityScale = GetParam().scale;
   PhysicsSteps(10);  // Box2D caps speeds at 100 m/s; stay below
   EXPECT_NEAR(Body(box)->velocity.y, -kG * GetParam().scale * 10 * kDt, 1e-3f * (1.0f + GetParam().scale));
 }
-INSTANTIATE_TEST_SUITE_P(Scales, GravityScaleTest,
+INSTANTIATE_TEST_SUITE_P(Scales, PhysicsGravityScaleTest,
                          testing::Values(GravityCase{0.0f}, GravityCase{1.0f}, GravityCase{2.5f}, GravityCase{25.0f}));
 
 // ------------------------------------------------------------------------------ rest
@@ -93,9 +91,9 @@ struct RestCase {
   float speed;
   float dropHeight;  // bottom of the box above the ground
 };
-class RestTest : public PhysicsTest, public testing::WithParamInterface<RestCase> {};
+class PhysicsRestTest : public PhysicsTest, public testing::WithParamInterface<RestCase> {};
 
-TEST_P(RestTest, RestingBodyReadsExactlyZeroVerticalVelocity) {
+TEST_P(PhysicsRestTest, RestingBodyReadsExactlyZeroVerticalVelocity) {
   Ground("Ground", 100.0f);
   GameObject* hero = Box("Hero", {0.0f, 0.5f + GetParam().dropHeight}, {0.5f, 1.0f});
   Body(hero)->constraints = RigidbodyConstraints2D::FreezeRotation;
@@ -107,7 +105,7 @@ TEST_P(RestTest, RestingBodyReadsExactlyZeroVerticalVelocity) {
   }
   EXPECT_NEAR(Body(hero)->velocity.x, GetParam().speed, 0.1f) << "friction takes a little in each step";
 }
-INSTANTIATE_TEST_SUITE_P(Cases, RestTest,
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsRestTest,
                          testing::Values(RestCase{"Standing", 0.0f, 0.0f}, RestCase{"Landed", 0.0f, 2.0f},
                                          RestCase{"RunningRight", 3.2f, 0.0f}, RestCase{"RunningLeft", -3.2f, 0.5f}),
                          ByName());
@@ -131,9 +129,9 @@ struct KindCase {
   RigidbodyType2D to;
   bool fallsAfter;
 };
-class BodyKindTest : public PhysicsTest, public testing::WithParamInterface<KindCase> {};
+class PhysicsBodyKindTest : public PhysicsTest, public testing::WithParamInterface<KindCase> {};
 
-TEST_P(BodyKindTest, SwitchedAtRunTime) {
+TEST_P(PhysicsBodyKindTest, SwitchedAtRunTime) {
   GameObject* box = Box("Box", {0.0f, 50.0f}, {1.0f, 1.0f}, GetParam().from);
   PhysicsSteps(5);
   Rigidbody2D* rb = Body(box);
@@ -150,7 +148,7 @@ TEST_P(BodyKindTest, SwitchedAtRunTime) {
   }
 }
 INSTANTIATE_TEST_SUITE_P(
-    Switches, BodyKindTest,
+    Switches, PhysicsBodyKindTest,
     testing::Values(KindCase{"DynamicToKinematic", RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, false},
                     KindCase{"KinematicToDynamic", RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic, true},
                     KindCase{"DynamicToStatic", RigidbodyType2D::Dynamic, RigidbodyType2D::Static, false},
@@ -168,11 +166,11 @@ TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityOnly) {
 TEST_F(PhysicsTest, BodyAddedAtRunTimeTakesItsColliderAlong) {
   GameObject* coin = Box("Coin", {0.0f, 5.0f}, {1.0f, 1.0f}, std::nullopt);
   PhysicsSteps(3);
-  EXPECT_EQ(coin->GetComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(Get<BoxCollider2D>(coin).attachedRigidbody(), nullptr);
   auto* rb = coin->AddComponent<Rigidbody2D>();
   rb->AddForce({0.0f, 300.0f});
   PhysicsSteps(1);
-  EXPECT_EQ(coin->GetComponent<BoxCollider2D>()->attachedRigidbody(), rb);
+  EXPECT_EQ(Get<BoxCollider2D>(coin).attachedRigidbody(), rb);
   EXPECT_GT(rb->velocity.y, 5.0f);
   PhysicsSteps(10);
   const float y = Pos(coin).y;
@@ -229,9 +227,9 @@ struct ForceCase {
   bool everyStep;
   float speedAfterTenSteps;
 };
-class ForceTest : public PhysicsTest, public testing::WithParamInterface<ForceCase> {};
+class PhysicsForceTest : public PhysicsTest, public testing::WithParamInterface<ForceCase> {};
 
-TEST_P(ForceTest, ChangesTheVelocity) {
+TEST_P(PhysicsForceTest, ChangesTheVelocity) {
   const ForceCase& c = GetParam();
   GameObject* box = Box("Box", {0.0f, 0.0f});
   Rigidbody2D* rb = Body(box);
@@ -249,7 +247,7 @@ TEST_P(ForceTest, ChangesTheVelocity) {
   EXPECT_NEAR(rb->velocity.y, c.speedAfterTenSteps, 1e-3f);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Forces, ForceTest,
+    Forces, PhysicsForceTest,
     testing::Values(ForceCase{"ImpulseOnLightBody", ForceMode2D::Impulse, 2.0f, 0.1f, false, 20.0f},
                     ForceCase{"ForceActsForOneStep", ForceMode2D::Force, 300.0f, 1.0f, false, 6.0f},
                     ForceCase{"ForceOnHeavierBody", ForceMode2D::Force, 300.0f, 2.0f, false, 3.0f},
@@ -295,10 +293,10 @@ struct ConstraintCase {
   bool xMoves;
   bool turns;
 };
-class ConstraintTest : public PhysicsTest, public testing::WithParamInterface<ConstraintCase> {};
+class PhysicsConstraintTest : public PhysicsTest, public testing::WithParamInterface<ConstraintCase> {};
 
 // A box dropped with one corner over the edge of a ledge, moving sideways.
-TEST_P(ConstraintTest, HoldsWhatItFreezes) {
+TEST_P(PhysicsConstraintTest, HoldsWhatItFreezes) {
   Box("Ledge", {-1.0f, -0.5f}, {2.0f, 1.0f}, std::nullopt);
   GameObject* box = Box("Box", {0.3f, 1.0f});
   Rigidbody2D* rb = Body(box);
@@ -321,7 +319,7 @@ TEST_P(ConstraintTest, HoldsWhatItFreezes) {
   EXPECT_LT(Pos(box).y, 0.9f) << "it still falls";
 }
 INSTANTIATE_TEST_SUITE_P(
-    Constraints, ConstraintTest,
+    Constraints, PhysicsConstraintTest,
     testing::Values(ConstraintCase{"None", RigidbodyConstraints2D::None, true, true},
                     ConstraintCase{"FreezeX", RigidbodyConstraints2D::FreezePositionX, false, true},
                     ConstraintCase{"FreezeRotation", RigidbodyConstraints2D::FreezeRotation, true, false},

@@ -16,16 +16,16 @@ constexpr int kPlatform = 11;
 
 // Ground on "Map" with its top at y 0, a coin trigger on "Bonus" at (3, 1), a platform on
 // "Platform" at (6, 1), and a hero body on layer 8 with a foot child at (-3, ...).
-class CastTest : public PhysicsTest {
+class PhysicsCastTest : public PhysicsTest {
  protected:
-  CastTest() {
+  PhysicsCastTest() {
     Layers::SetName(kMap, "Map");
     Layers::SetName(kBonus, "Bonus");
     Layers::SetName(kPlatform, "Platform");
     Ground()->layer = kMap;
     GameObject* coin = Box("Coin", {3.0f, 1.0f}, {1.0f, 1.0f}, std::nullopt);
     coin->layer = kBonus;
-    coin->GetComponent<BoxCollider2D>()->isTrigger = true;
+    Get<BoxCollider2D>(coin).isTrigger = true;
     Box("Platform", {6.0f, 1.0f}, {2.0f, 0.5f}, std::nullopt)->layer = kPlatform;
     hero = Box("Hero", {-3.0f, 2.0f}, {0.5f, 1.0f}, RigidbodyType2D::Kinematic);
     hero->layer = 8;
@@ -48,9 +48,9 @@ struct LineCase {
   Vector2 normal;
   float fraction;
 };
-class LinecastTest : public CastTest, public testing::WithParamInterface<LineCase> {};
+class PhysicsLinecastTest : public PhysicsCastTest, public testing::WithParamInterface<LineCase> {};
 
-TEST_P(LinecastTest, ReportsTheFirstHit) {
+TEST_P(PhysicsLinecastTest, ReportsTheFirstHit) {
   const LineCase& c = GetParam();
   const RaycastHit2D hit = std::string_view(c.layerName).empty() ? Physics2D::Linecast(c.from, c.to, c.mask)
                                                                   : Physics2D::Linecast(c.from, c.to, c.layerName);
@@ -69,7 +69,7 @@ TEST_P(LinecastTest, ReportsTheFirstHit) {
   EXPECT_NEAR(hit.distance, c.fraction * Vector2::Distance(c.from, c.to), 1e-2f);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Lines, LinecastTest,
+    Lines, PhysicsLinecastTest,
     testing::Values(
         LineCase{"DownOntoMap", {0, 2}, {0, -2}, 1 << kMap, "", "Ground", {0, 0}, {0, 1}, 0.5f},
         LineCase{"MapByName", {0, 2}, {0, -2}, 0, "Map", "Ground", {0, 0}, {0, 1}, 0.5f},
@@ -87,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UnknownLayerName", {0, 2}, {0, -2}, 0, "Nowhere", "", {}, {}, 0}),
     ByName());
 
-TEST_F(CastTest, HitOnAChildNamesTheBodyAbove) {
+TEST_F(PhysicsCastTest, HitOnAChildNamesTheBodyAbove) {
   const RaycastHit2D hit = Physics2D::Linecast({-3.0f, 0.5f}, {-3.0f, 5.0f}, 1 << 8);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.gameObject(), foot);
   EXPECT_EQ(hit.rigidbody(), Body(hero));
 }
 
-TEST_F(CastTest, UnknownLayerNameIsReportedOnce) {
+TEST_F(PhysicsCastTest, UnknownLayerNameIsReportedOnce) {
   Physics2D::Linecast({0, 2}, {0, -2}, "Nowhere");
   Physics2D::Raycast({0, 2}, {0, -1}, 5.0f, "Nowhere");
   const std::vector<std::string> errors = Logged(LogLevel::Error);
@@ -111,9 +111,9 @@ struct RayCase {
   bool hits;
   float fraction;
 };
-class RaycastTest : public CastTest, public testing::WithParamInterface<RayCase> {};
+class PhysicsRaycastTest : public PhysicsCastTest, public testing::WithParamInterface<RayCase> {};
 
-TEST_P(RaycastTest, ByDirectionAndLength) {
+TEST_P(PhysicsRaycastTest, ByDirectionAndLength) {
   const RayCase& c = GetParam();
   const RaycastHit2D hit = Physics2D::Raycast(c.origin, c.direction, c.distance, 1 << kMap);
   ASSERT_EQ(static_cast<bool>(hit), c.hits);
@@ -122,7 +122,7 @@ TEST_P(RaycastTest, ByDirectionAndLength) {
   EXPECT_NEAR(hit.fraction, c.fraction, 1e-3f);
   EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
 }
-INSTANTIATE_TEST_SUITE_P(Rays, RaycastTest,
+INSTANTIATE_TEST_SUITE_P(Rays, PhysicsRaycastTest,
                          testing::Values(RayCase{"Reaches", {0, 1}, {0, -3}, 2.0f, true, 0.5f},
                                          RayCase{"Short", {0, 1}, {0, -1}, 0.5f, false, 0},
                                          RayCase{"Endless", {0, 1}, {0, -1}, Physics2D::kInfinity, true,
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Rays, RaycastTest,
                                          RayCase{"NoDirection", {0, 1}, {0, 0}, 5.0f, false, 0}),
                          ByName());
 
-TEST_F(CastTest, BoxCastSweepsTheBox) {
+TEST_F(PhysicsCastTest, BoxCastSweepsTheBox) {
   RaycastHit2D hit = Physics2D::BoxCast({0.0f, 3.0f}, {1.0f, 1.0f}, 0.0f, {0.0f, -1.0f}, 10.0f, 1 << kMap);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.gameObject()->name, "Ground");
@@ -146,7 +146,7 @@ TEST_F(CastTest, BoxCastSweepsTheBox) {
   EXPECT_EQ(hit.fraction, 0.0f);
 }
 
-TEST_F(CastTest, OverlapTests) {
+TEST_F(PhysicsCastTest, OverlapTests) {
   EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 1.1f})->gameObject()->name, "Coin");
   EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 1.1f}, 1 << kMap), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({3.0f, 3.0f}), nullptr);
@@ -158,13 +158,13 @@ TEST_F(CastTest, OverlapTests) {
   EXPECT_EQ(Physics2D::OverlapBox({0.0f, 0.8f}, {1.0f, 1.0f}, 45.0f, 1 << kMap), nullptr);
 }
 
-TEST_F(CastTest, NewCollidersAreSeenBeforeTheNextStep) {
+TEST_F(PhysicsCastTest, NewCollidersAreSeenBeforeTheNextStep) {
   GameObject* wall = Box("Wall", {-6.0f, 1.0f}, {1.0f, 2.0f}, std::nullopt);
   wall->layer = kMap;
   EXPECT_EQ(Physics2D::Linecast({-8.0f, 1.0f}, {-4.0f, 1.0f}, 1 << kMap).gameObject(), wall);
 }
 
-TEST_F(CastTest, CastsAreNotLockedByTheMatrix) {
+TEST_F(PhysicsCastTest, CastsAreNotLockedByTheMatrix) {
   Physics2D::IgnoreLayerCollision(8, kMap);
   EXPECT_TRUE(Physics2D::Linecast({0, 2}, {0, -2}, 1 << kMap));
 }

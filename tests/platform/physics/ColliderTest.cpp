@@ -29,9 +29,9 @@ struct PlacementCase {
   Vector2 center;  // of a unit box with offset (1, 0.5)
   Vector2 size;
 };
-class PlacementTest : public PhysicsTest, public testing::WithParamInterface<PlacementCase> {};
+class PhysicsPlacementTest : public PhysicsTest, public testing::WithParamInterface<PlacementCase> {};
 
-TEST_P(PlacementTest, ShapeFollowsWorldScaleMirrorAndTurn) {
+TEST_P(PhysicsPlacementTest, ShapeFollowsWorldScaleMirrorAndTurn) {
   const PlacementCase& c = GetParam();
   GameObject* parent = Make("Parent", {0.0f, 0.0f});
   parent->transform()->localScale = c.parentScale;
@@ -48,7 +48,7 @@ TEST_P(PlacementTest, ShapeFollowsWorldScaleMirrorAndTurn) {
   EXPECT_NEAR(hit.point.y, c.center.y + c.size.y * 0.5f, 0.02f);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Placements, PlacementTest,
+    Placements, PhysicsPlacementTest,
     testing::Values(PlacementCase{"Plain", {1, 1, 1}, {1, 1, 1}, {0, 0, 0}, {1.0f, 0.5f}, {1, 1}},
                     PlacementCase{"Scaled", {1, 1, 1}, {2, 3, 1}, {0, 0, 0}, {2.0f, 1.5f}, {2, 3}},
                     PlacementCase{"NegativeXScale", {1, 1, 1}, {-1, 1, 1}, {0, 0, 0}, {-1.0f, 0.5f}, {1, 1}},
@@ -68,7 +68,7 @@ TEST_F(PhysicsTest, ScaleChangingOverTimeIsFollowed) {
   go->AddComponent<Grower>();
   for (int i = 0; i < 5; ++i) {
     PhysicsSteps(10);
-    EXPECT_NEAR(go->GetComponent<BoxCollider2D>()->bounds().size().x, go->transform()->localScale.x, 0.011f);
+    EXPECT_NEAR(Get<BoxCollider2D>(go).bounds().size().x, go->transform()->localScale.x, 0.011f);
   }
   EXPECT_GT(go->transform()->localScale.x, 1.5f);
 }
@@ -81,9 +81,9 @@ struct ShapeChangeCase {
   Vector2 center;
   Vector2 extent;
 };
-class ShapeChangeTest : public PhysicsTest, public testing::WithParamInterface<ShapeChangeCase> {};
+class PhysicsShapeChangeTest : public PhysicsTest, public testing::WithParamInterface<ShapeChangeCase> {};
 
-TEST_P(ShapeChangeTest, SizeOffsetAndRadiusChangeAtRunTime) {
+TEST_P(PhysicsShapeChangeTest, SizeOffsetAndRadiusChangeAtRunTime) {
   const ShapeChangeCase& c = GetParam();
   GameObject* go = Make("Thing", {0.0f, 0.0f});
   go->transform()->localScale = {2.0f, 1.0f, 1.0f};
@@ -104,7 +104,7 @@ TEST_P(ShapeChangeTest, SizeOffsetAndRadiusChangeAtRunTime) {
   ExpectBounds(col->bounds(), c.center, c.extent);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Changes, ShapeChangeTest,
+    Changes, PhysicsShapeChangeTest,
     testing::Values(ShapeChangeCase{"BoxSize", false, {1.0f, 2.0f}, {0, 0}, {0, 0}, {2.0f, 2.0f}},
                     ShapeChangeCase{"BoxOffset", false, {1.0f, 1.0f}, {0.5f, 0.3f}, {1.0f, 0.3f}, {2.0f, 1.0f}},
                     ShapeChangeCase{"CircleRadius", true, {1.2f, 0.0f}, {0, 0}, {0, 0}, {4.8f, 4.8f}},
@@ -115,17 +115,17 @@ TEST_F(PhysicsTest, ChildColliderBelongsToNearestBodyAbove) {
   Ground();
   GameObject* hero = Box("Hero", {0.0f, 3.0f}, {0.5f, 1.0f});
   GameObject* foot = Box("Foot", {0.0f, 2.4f}, {0.3f, 0.2f}, std::nullopt, hero->transform());
-  foot->GetComponent<BoxCollider2D>()->isTrigger = true;
+  Get<BoxCollider2D>(foot).isTrigger = true;
   GameObject* hat = Make("Hat", {0.0f, 3.6f}, hero->transform());
   GameObject* feather = Box("Feather", {0.0f, 3.9f}, {0.1f, 0.1f}, std::nullopt, hat->transform());
   GameObject* balloon = Box("Balloon", {0.0f, 5.0f}, {0.4f, 0.4f}, RigidbodyType2D::Kinematic, hero->transform());
   PhysicsSteps(1);
-  EXPECT_EQ(foot->GetComponent<BoxCollider2D>()->attachedRigidbody(), Body(hero));
-  EXPECT_EQ(feather->GetComponent<BoxCollider2D>()->attachedRigidbody(), Body(hero));
-  EXPECT_EQ(balloon->GetComponent<BoxCollider2D>()->attachedRigidbody(), Body(balloon));
+  EXPECT_EQ(Get<BoxCollider2D>(foot).attachedRigidbody(), Body(hero));
+  EXPECT_EQ(Get<BoxCollider2D>(feather).attachedRigidbody(), Body(hero));
+  EXPECT_EQ(Get<BoxCollider2D>(balloon).attachedRigidbody(), Body(balloon));
   PhysicsSteps(60);  // the hero has landed, carrying his child shapes
   EXPECT_NEAR(Pos(hero).y, 0.5f, 0.03f);
-  EXPECT_NEAR(foot->GetComponent<BoxCollider2D>()->bounds().center.y, Pos(hero).y - 0.6f, 1e-3f);
+  EXPECT_NEAR(Get<BoxCollider2D>(foot).bounds().center.y, Pos(hero).y - 0.6f, 1e-3f);
   EXPECT_NEAR(Pos(foot).y, Pos(hero).y - 0.6f, 1e-4f);
 }
 
@@ -133,7 +133,7 @@ TEST_F(PhysicsTest, ColliderWithoutBodyIsStatic) {
   GameObject* ledge = Box("Ledge", {0.0f, 0.0f}, {2.0f, 1.0f}, std::nullopt);
   GameObject* box = Box("Box", {0.0f, 2.0f});
   PhysicsSteps(80);
-  EXPECT_EQ(ledge->GetComponent<BoxCollider2D>()->attachedRigidbody(), nullptr);
+  EXPECT_EQ(Get<BoxCollider2D>(ledge).attachedRigidbody(), nullptr);
   EXPECT_EQ(Pos(ledge).y, 0.0f);
   EXPECT_NEAR(Pos(box).y, 1.0f, 0.03f);
 }
@@ -165,7 +165,7 @@ TEST_F(PhysicsTest, DisabledColliderLetsGo) {
   GameObject* box = Box("Box", {0.0f, 0.5f});
   box->AddComponent<ContactLog>();
   PhysicsSteps(5);
-  ground->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  Get<BoxCollider2D>(ground).SetEnabled(false);
   TakeLog();
   PhysicsSteps(1);
   EXPECT_THAT(TakeLog(), testing::Contains("Box CollisionExit Ground"));
@@ -179,7 +179,7 @@ TEST_F(PhysicsTest, TriggerFlagSwitchedAtRunTime) {
   GameObject* box = Box("Box", {0.0f, 0.5f});
   box->AddComponent<ContactLog>();
   PhysicsSteps(5);
-  auto* solid = ground->GetComponent<BoxCollider2D>();
+  BoxCollider2D* solid = &Get<BoxCollider2D>(ground);
   solid->isTrigger = true;
   TakeLog();
   PhysicsSteps(1);
@@ -204,7 +204,7 @@ TEST_F(PhysicsTest, BouncinessPutOnAtRunTime) {
   ball->AddComponent<CircleCollider2D>();
   ball->AddComponent<Rigidbody2D>();
   PhysicsSteps(1);
-  ball->GetComponent<CircleCollider2D>()->sharedMaterial = bouncy;
+  Get<CircleCollider2D>(ball).sharedMaterial = bouncy;
   PhysicsSteps(60);  // both have hit the ground once
   float highestPlain = 0.0f;
   float highestBall = 0.0f;
@@ -222,7 +222,7 @@ TEST_F(PhysicsTest, FrictionChangedWhileSliding) {
   auto ice = std::make_shared<PhysicsMaterial2D>();
   ice->friction = 0.0f;
   GameObject* box = Box("Box", {0.0f, 0.5f});
-  BoxCollider2D* col = box->GetComponent<BoxCollider2D>();
+  BoxCollider2D* col = &Get<BoxCollider2D>(box);
   col->sharedMaterial = ice;
   PhysicsSteps(5);
   Body(box)->velocity.x = 4.0f;
@@ -238,7 +238,7 @@ TEST_F(PhysicsTest, BrokenShapesAreLeftOut) {
   GameObject* b = Make("Line", {2.0f, 0.0f});
   b->AddComponent<PolygonCollider2D>()->points = {{0, 0}, {1, 0}, {2, 0}};
   GameObject* c = Box("Lost", {4.0f, 0.0f}, {1.0f, 1.0f}, std::nullopt);
-  c->GetComponent<BoxCollider2D>()->offset = {std::nanf(""), 0.0f};
+  Get<BoxCollider2D>(c).offset = {std::nanf(""), 0.0f};
   GameObject* d = Box("Squashed", {6.0f, 0.0f});
   d->transform()->localScale = {1.0f, 0.0f, 1.0f};
   PhysicsSteps(3);
@@ -265,17 +265,17 @@ TEST_F(PhysicsTest, FieldsLoadFromSceneData) {
   EXPECT_FLOAT_EQ(rb->mass, 0.1f);
   EXPECT_FLOAT_EQ(rb->gravityScale, 2.0f);
   EXPECT_EQ(rb->constraints, RigidbodyConstraints2D::FreezeRotation);
-  auto* circle = go->GetComponent<CircleCollider2D>();
+  CircleCollider2D* circle = &Get<CircleCollider2D>(go);
   EXPECT_TRUE(circle->isTrigger);
   EXPECT_FLOAT_EQ(circle->radius, 0.25f);
   ASSERT_NE(circle->sharedMaterial, nullptr);
   EXPECT_FLOAT_EQ(circle->sharedMaterial->bounciness, 0.5f);
-  EXPECT_EQ(go->GetComponent<BoxCollider2D>()->size, Vector2(2.0f, 1.0f));
+  EXPECT_EQ(Get<BoxCollider2D>(go).size, Vector2(2.0f, 1.0f));
   EXPECT_TRUE(Logged(LogLevel::Error).empty());
 
   // A copy shares the material, as copies of the same asset do.
   GameObject* copy = engine::Instantiate(go);
-  EXPECT_EQ(copy->GetComponent<CircleCollider2D>()->sharedMaterial, circle->sharedMaterial);
+  EXPECT_EQ(Get<CircleCollider2D>(copy).sharedMaterial, circle->sharedMaterial);
 
   const nlohmann::json bad = nlohmann::json::parse(R"({"components": [
       {"type": "BoxCollider2D", "sise": [1, 1], "sharedMaterial": {"friction": -1}}]})");

@@ -41,14 +41,14 @@ TEST_F(PhysicsTest, CollisionEntersStaysAndExitsOnBothSides) {
 
 TEST_F(PhysicsTest, CallbacksReachTheCollidersObjectAndItsBodysObject) {
   GameObject* zone = Box("Zone", {0.0f, -2.0f}, {2.0f, 1.0f}, std::nullopt);
-  zone->GetComponent<BoxCollider2D>()->isTrigger = true;
+  Get<BoxCollider2D>(zone).isTrigger = true;
   zone->AddComponent<ContactLog>();
   GameObject* hero = Box("Hero", {0.0f, 3.0f}, {0.5f, 1.0f});
   Body(hero)->gravityScale = 0.0f;
   auto* heroLog = hero->AddComponent<ContactLog>();
   heroLog->SetEnabled(false);  // disabled components hear contacts all the same
   GameObject* foot = Box("Foot", {0.0f, 2.2f}, {0.3f, 0.2f}, std::nullopt, hero->transform());
-  foot->GetComponent<BoxCollider2D>()->isTrigger = true;
+  Get<BoxCollider2D>(foot).isTrigger = true;
   foot->AddComponent<ContactLog>();
   PhysicsSteps(1);
   TakeLog();
@@ -90,7 +90,7 @@ class Eater final : public Component {
   void OnCollisionEnter2D(Collision2D& c) override {
     Log().push_back(gameObject()->name + " eats " + c.gameObject()->name);
     Component::DestroyImmediate(c.gameObject());
-    GetComponent<BoxCollider2D>()->SetEnabled(false);
+    if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
     gameObject()->AddComponent<CircleCollider2D>();
     Physics2D::Linecast({0.0f, 5.0f}, {0.0f, -5.0f});
   }
@@ -114,7 +114,7 @@ class PlaceReader final : public Component {
  public:
   void OnCollisionEnter2D(Collision2D&) override {
     seenY = transform()->position().y;
-    bodyY = GetComponent<Rigidbody2D>()->position().y;
+    if (auto* rb = GetComponent<Rigidbody2D>()) bodyY = rb->position().y;
   }
   float seenY = -1.0f;
   float bodyY = -2.0f;
@@ -148,14 +148,14 @@ TEST_F(PhysicsTest, TouchingAsOfTheLastStep) {
   GameObject* ground = Ground();
   ground->layer = 9;
   GameObject* box = Box("Box", {0.0f, 0.6f});
-  auto* col = box->GetComponent<BoxCollider2D>();
+  BoxCollider2D* col = &Get<BoxCollider2D>(box);
   PhysicsSteps(10);
-  EXPECT_TRUE(col->IsTouching(ground->GetComponent<BoxCollider2D>()));
+  EXPECT_TRUE(col->IsTouching(&Get<BoxCollider2D>(ground)));
   EXPECT_TRUE(col->IsTouchingLayers(1 << 9));
   EXPECT_FALSE(col->IsTouchingLayers(1 << 8));
   box->transform()->SetPosition({0.0f, 5.0f, 0.0f});
   PhysicsSteps(1);
-  EXPECT_FALSE(col->IsTouching(ground->GetComponent<BoxCollider2D>()));
+  EXPECT_FALSE(col->IsTouching(&Get<BoxCollider2D>(ground)));
 }
 
 // ------------------------------------------------------------------------------ trigger pairs
@@ -170,16 +170,16 @@ struct TriggerPairCase {
   Side other;
   bool reported;
 };
-class TriggerPairTest : public PhysicsTest, public testing::WithParamInterface<TriggerPairCase> {};
+class PhysicsTriggerPairTest : public PhysicsTest, public testing::WithParamInterface<TriggerPairCase> {};
 
-TEST_P(TriggerPairTest, OverlapIsReportedByBodyKind) {
+TEST_P(PhysicsTriggerPairTest, OverlapIsReportedByBodyKind) {
   const TriggerPairCase& c = GetParam();
   GameObject* other = Box("Other", {0.0f, 0.0f}, {1.0f, 1.0f}, c.other.kind);
-  other->GetComponent<BoxCollider2D>()->isTrigger = c.other.trigger;
+  Get<BoxCollider2D>(other).isTrigger = c.other.trigger;
   GameObject* mover = Box("Mover", {10.0f, 0.0f}, {1.0f, 1.0f}, c.mover.kind);
-  mover->GetComponent<BoxCollider2D>()->isTrigger = c.mover.trigger;
+  Get<BoxCollider2D>(mover).isTrigger = c.mover.trigger;
   for (GameObject* go : {other, mover}) {
-    if (Rigidbody2D* rb = Body(go)) rb->gravityScale = 0.0f;
+    if (auto* rb = go->GetComponent<Rigidbody2D>()) rb->gravityScale = 0.0f;
     go->AddComponent<ContactLog>();
   }
   PhysicsSteps(2);
@@ -207,7 +207,7 @@ constexpr auto kDyn = RigidbodyType2D::Dynamic;
 constexpr auto kKin = RigidbodyType2D::Kinematic;
 constexpr auto kStaticBody = RigidbodyType2D::Static;
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, TriggerPairTest,
+    Kinds, PhysicsTriggerPairTest,
     testing::Values(TriggerPairCase{"DynamicTriggerOnStatic", {kDyn, true}, {std::nullopt, false}, true},
                     TriggerPairCase{"DynamicTriggerOnDynamicTrigger", {kDyn, true}, {kDyn, true}, true},
                     TriggerPairCase{"KinematicTriggerOnStatic", {kKin, true}, {std::nullopt, false}, true},

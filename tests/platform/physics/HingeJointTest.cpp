@@ -15,10 +15,10 @@ struct HingeCase {
   bool useLimits;
   float settlesNear;  // degrees after the swing has been damped
 };
-class HingeTest : public PhysicsTest, public testing::WithParamInterface<HingeCase> {};
+class PhysicsHingeTest : public PhysicsTest, public testing::WithParamInterface<HingeCase> {};
 
 // A collapsing platform: held kinematic, then pinned at its left end and let go.
-TEST_P(HingeTest, PinnedPlatformSwingsDownAroundItsAnchor) {
+TEST_P(PhysicsHingeTest, PinnedPlatformSwingsDownAroundItsAnchor) {
   GameObject* plank = Box("Plank", {0.0f, 0.0f}, {2.0f, 0.2f}, RigidbodyType2D::Kinematic);
   auto* hinge = plank->AddComponent<HingeJoint2D>();
   hinge->anchor = {-1.0f, 0.0f};
@@ -42,7 +42,7 @@ TEST_P(HingeTest, PinnedPlatformSwingsDownAroundItsAnchor) {
   EXPECT_NEAR(end.y, 0.0f, 0.02f);
   EXPECT_NEAR(hinge->jointAngle(), GetParam().settlesNear, 2.0f);
 }
-INSTANTIATE_TEST_SUITE_P(Hinges, HingeTest,
+INSTANTIATE_TEST_SUITE_P(Hinges, PhysicsHingeTest,
                          testing::Values(HingeCase{"Free", false, -90.0f}, HingeCase{"Limited", true, -30.0f}),
                          ByName());
 

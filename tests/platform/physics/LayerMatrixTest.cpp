@@ -14,15 +14,15 @@ struct LayerPair {
   int mover;
   int other;
 };
-class LayerPairTest : public PhysicsTest, public testing::WithParamInterface<LayerPair> {};
+class PhysicsLayerPairTest : public PhysicsTest, public testing::WithParamInterface<LayerPair> {};
 
-TEST_P(LayerPairTest, SwitchActsAtOnceOnContactsAndTriggers) {
+TEST_P(PhysicsLayerPairTest, SwitchActsAtOnceOnContactsAndTriggers) {
   const LayerPair& p = GetParam();
   GameObject* ground = Ground();
   ground->layer = p.other;
   GameObject* zone = Box("Zone", {5.0f, 0.5f}, {1.0f, 1.0f}, std::nullopt);
   zone->layer = p.other;
-  zone->GetComponent<BoxCollider2D>()->isTrigger = true;
+  Get<BoxCollider2D>(zone).isTrigger = true;
   GameObject* hero = Box("Hero", {0.0f, 0.5f});
   hero->layer = p.mover;
   hero->AddComponent<ContactLog>();
@@ -51,7 +51,7 @@ TEST_P(LayerPairTest, SwitchActsAtOnceOnContactsAndTriggers) {
   PhysicsSteps(1);
   EXPECT_THAT(TakeLog(), Contains("Sensor TriggerEnter Zone"));
 }
-INSTANTIATE_TEST_SUITE_P(GamePairs, LayerPairTest,
+INSTANTIATE_TEST_SUITE_P(GamePairs, PhysicsLayerPairTest,
                          testing::Values(LayerPair{8, 11}, LayerPair{8, 12}, LayerPair{8, 17}, LayerPair{8, 18},
                                          LayerPair{8, 19}, LayerPair{8, 20}, LayerPair{8, 22}, LayerPair{8, 25},
                                          LayerPair{8, 26}, LayerPair{9, 11}, LayerPair{9, 12}),

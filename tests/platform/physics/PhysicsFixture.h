@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,14 @@ class PhysicsTest : public support::GameTest {
     return std::count(log.begin(), log.end(), line);
   }
 
-  static Rigidbody2D* Body(GameObject* go) { return go->GetComponent<Rigidbody2D>(); }
+  // The component, which the test has put there (a failed test, not a crash, when it has not).
+  template <class T>
+  static T& Get(GameObject* go) {
+    T* c = go->GetComponent<T>();
+    if (!c) throw std::logic_error("'" + go->name + "' lacks a component the test relies on");
+    return *c;
+  }
+  static Rigidbody2D* Body(GameObject* go) { return &Get<Rigidbody2D>(go); }
   static Vector2 Pos(GameObject* go) { return go->transform()->position(); }
   static PhysicsWorld& World() { return PhysicsWorld::Get(); }
 };

@@ -16,9 +16,9 @@ namespace {
 
 constexpr int kMapLayer = 9;
 
-class TileTest : public PhysicsTest {
+class PhysicsTileTest : public PhysicsTest {
  protected:
-  TileTest() {
+  PhysicsTileTest() {
     Layers::SetName(kMapLayer, TileColliders::kLayerName);
     World();  // a level always has bodies, so its world is there before the map
   }
@@ -52,11 +52,11 @@ struct OutlineCase {
   std::vector<float> areas;      // signed, by loop, sorted
   std::vector<std::size_t> corners;  // by loop, sorted
 };
-class OutlineTest : public TileTest, public testing::WithParamInterface<OutlineCase> {};
+class PhysicsOutlineTest : public PhysicsTileTest, public testing::WithParamInterface<OutlineCase> {};
 
-TEST_P(OutlineTest, MergesRunsIntoClosedOutlines) {
+TEST_P(PhysicsOutlineTest, MergesRunsIntoClosedOutlines) {
   GameObject* go = Grid(GetParam().rows);
-  const auto loops = TileColliders::Outline(*go->GetComponent<TileGrid>());
+  const auto loops = TileColliders::Outline(Get<TileGrid>(go));
   std::vector<float> areas;
   std::vector<std::size_t> corners;
   for (const auto& loop : loops) {
@@ -69,7 +69,7 @@ TEST_P(OutlineTest, MergesRunsIntoClosedOutlines) {
   EXPECT_EQ(corners, GetParam().corners);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Grids, OutlineTest,
+    Grids, PhysicsOutlineTest,
     testing::Values(OutlineCase{"Row", {"####"}, {4.0f}, {4}},
                     OutlineCase{"Block", {"###", "###"}, {6.0f}, {4}},
                     OutlineCase{"Step", {"#.", "##"}, {3.0f}, {6}},
@@ -79,12 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                     OutlineCase{"Empty", {"..."}, {}, {}}),
     ByName());
 
-TEST_F(TileTest, TileLayerBecomesGroundOnTheMapLayer) {
+TEST_F(PhysicsTileTest, TileLayerBecomesGroundOnTheMapLayer) {
   GameObject* tiles = Grid({"..........", "##########", "####..####"});
   GameObject* box = Box("Box", {1.5f, 3.0f});
   GameObject* faller = Box("Faller", {5.0f, 3.0f}, {0.8f, 0.8f});
   PhysicsSteps(80);
-  auto* ground = tiles->GetComponent<TileColliders>();
+  TileColliders* ground = &Get<TileColliders>(tiles);
   ASSERT_NE(ground, nullptr) << "every tile grid gets its ground";
   EXPECT_EQ(tiles->tag, "TiledPhysic");
   EXPECT_EQ(tiles->layer, kMapLayer);
@@ -96,12 +96,12 @@ TEST_F(TileTest, TileLayerBecomesGroundOnTheMapLayer) {
   EXPECT_NEAR(hit.point.y, 2.0f, 1e-3f);
 }
 
-TEST_F(TileTest, BodiesSlideOverTileSeamsWithoutSnagging) {
+TEST_F(PhysicsTileTest, BodiesSlideOverTileSeamsWithoutSnagging) {
   Grid({std::string(60, '#')}, {-30.0f, -1.0f});
   auto ice = std::make_shared<PhysicsMaterial2D>();
   ice->friction = 0.0f;
   GameObject* box = Box("Box", {-25.0f, 0.5f}, {0.9f, 0.9f});
-  box->GetComponent<BoxCollider2D>()->sharedMaterial = ice;
+  Get<BoxCollider2D>(box).sharedMaterial = ice;
   Body(box)->constraints = RigidbodyConstraints2D::FreezeRotation;
   PhysicsSteps(20);
   Body(box)->velocity.x = 5.0f;
@@ -113,10 +113,10 @@ TEST_F(TileTest, BodiesSlideOverTileSeamsWithoutSnagging) {
   EXPECT_NEAR(Pos(box).x, -5.0f, 0.01f);
 }
 
-TEST_F(TileTest, CastsFromInsideTheGroundReportIt) {
+TEST_F(PhysicsTileTest, CastsFromInsideTheGroundReportIt) {
   GameObject* tiles = Grid({"#..#", "####"});
   PhysicsSteps(1);
-  auto* ground = tiles->GetComponent<TileColliders>();
+  TileColliders* ground = &Get<TileColliders>(tiles);
   RaycastHit2D hit = Physics2D::Linecast({0.5f, 0.5f}, {0.5f, -3.0f});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit.collider, ground);
@@ -127,7 +127,7 @@ TEST_F(TileTest, CastsFromInsideTheGroundReportIt) {
   EXPECT_EQ(Physics2D::OverlapCircle({1.5f, 1.5f}, 0.6f), ground);
 }
 
-TEST_F(TileTest, LoadedLevelMapGetsItsGround) {
+TEST_F(PhysicsTileTest, LoadedLevelMapGetsItsGround) {
   const nlohmann::json map = nlohmann::json::parse(R"({
     "type": "map", "orientation": "orthogonal", "infinite": false,
     "width": 6, "height": 2, "tilewidth": 16, "tileheight": 16,
@@ -146,12 +146,12 @@ TEST_F(TileTest, LoadedLevelMapGetsItsGround) {
   EXPECT_EQ(layer->tag, "TiledPhysic");
 }
 
-TEST_F(TileTest, ChangedCellsAreBuiltAgainOnRequest) {
+TEST_F(PhysicsTileTest, ChangedCellsAreBuiltAgainOnRequest) {
   GameObject* tiles = Grid({"####"});
   PhysicsSteps(1);
   EXPECT_TRUE(Physics2D::OverlapPoint({1.5f, 0.5f}));
-  tiles->GetComponent<TileGrid>()->data[1] = 0;
-  tiles->GetComponent<TileColliders>()->Rebuild();
+  Get<TileGrid>(tiles).data[1] = 0;
+  Get<TileColliders>(tiles).Rebuild();
   PhysicsSteps(1);
   EXPECT_FALSE(Physics2D::Linecast({1.5f, 3.0f}, {1.5f, -3.0f}));
   EXPECT_TRUE(Physics2D::Linecast({0.5f, 3.0f}, {0.5f, -3.0f}));

@@ -39,9 +39,9 @@ struct CarryCase {
   bool kinematicBody;  // else a collider without a body
   Vector2 perFrame;
 };
-class CarryTest : public PhysicsTest, public testing::WithParamInterface<CarryCase> {};
+class PhysicsCarryTest : public PhysicsTest, public testing::WithParamInterface<CarryCase> {};
 
-TEST_P(CarryTest, PlatformMovedByItsTransformCarriesWhatRestsOnIt) {
+TEST_P(PhysicsCarryTest, PlatformMovedByItsTransformCarriesWhatRestsOnIt) {
   const CarryCase& c = GetParam();
   GameObject* platform =
       Box("Platform", {0.0f, 0.0f}, {4.0f, 0.5f},
@@ -57,7 +57,7 @@ TEST_P(CarryTest, PlatformMovedByItsTransformCarriesWhatRestsOnIt) {
   EXPECT_NEAR(Pos(crate).y - Pos(platform).y, offset.y, 0.05f) << "it stays on top";
   EXPECT_EQ(Body(crate)->velocity.y, 0.0f);
 }
-INSTANTIATE_TEST_SUITE_P(Platforms, CarryTest,
+INSTANTIATE_TEST_SUITE_P(Platforms, PhysicsCarryTest,
                          testing::Values(CarryCase{"KinematicRight", true, {0.02f, 0.0f}},
                                          CarryCase{"KinematicLeft", true, {-0.02f, 0.0f}},
                                          CarryCase{"KinematicUp", true, {0.0f, 0.02f}},
@@ -93,9 +93,9 @@ struct RideCase {
   const char* name;
   std::optional<RigidbodyType2D> platformBody;
 };
-class RideTest : public PhysicsTest, public testing::WithParamInterface<RideCase> {};
+class PhysicsRideTest : public PhysicsTest, public testing::WithParamInterface<RideCase> {};
 
-TEST_P(RideTest, ChildOfAMovingObjectRidesAndKeepsItsPlaceWhenLetGo) {
+TEST_P(PhysicsRideTest, ChildOfAMovingObjectRidesAndKeepsItsPlaceWhenLetGo) {
   GameObject* gondola = Box("Gondola", {0.0f, 0.0f}, {3.0f, 0.5f}, GetParam().platformBody);
   GameObject* hero = Box("Hero", {0.0f, 0.75f}, {0.5f, 1.0f});
   Body(hero)->constraints = RigidbodyConstraints2D::FreezeRotation;
@@ -114,12 +114,12 @@ TEST_P(RideTest, ChildOfAMovingObjectRidesAndKeepsItsPlaceWhenLetGo) {
   hero->transform()->SetParent(nullptr);
   EXPECT_NEAR(Pos(hero).x, before.x, 1e-5f);
   EXPECT_NEAR(Pos(hero).y, before.y, 1e-5f);
-  gondola->GetComponent<TransformMover>()->perFrame = {};
+  Get<TransformMover>(gondola).perFrame = {};
   PhysicsSteps(1);
   EXPECT_NEAR(Pos(hero).x, before.x, 0.02f) << "no jump when let go";
   EXPECT_NEAR(Pos(hero).y, before.y, 0.02f);
 }
-INSTANTIATE_TEST_SUITE_P(Platforms, RideTest,
+INSTANTIATE_TEST_SUITE_P(Platforms, PhysicsRideTest,
                          testing::Values(RideCase{"KinematicBody", RigidbodyType2D::Kinematic},
                                          RideCase{"NoBody", std::nullopt},
                                          RideCase{"StaticBody", RigidbodyType2D::Static}),
@@ -169,14 +169,14 @@ struct WakeCase {
   const char* name;
   int how;  // 0 disable the ground, 1 move it far away, 2 make it a trigger, 3 remove its body
 };
-class WakeTest : public PhysicsTest, public testing::WithParamInterface<WakeCase> {};
+class PhysicsWakeTest : public PhysicsTest, public testing::WithParamInterface<WakeCase> {};
 
-TEST_P(WakeTest, SleepingBodyWakesWhenItsGroundGoes) {
+TEST_P(PhysicsWakeTest, SleepingBodyWakesWhenItsGroundGoes) {
   GameObject* ground = Box("Ground", {0.0f, -0.5f}, {10.0f, 1.0f}, RigidbodyType2D::Kinematic);
   GameObject* crate = Box("Crate", {0.0f, 0.5f});
   PhysicsSteps(100);
   ASSERT_FALSE(Body(crate)->IsAwake()) << "resting bodies fall asleep";
-  auto* col = ground->GetComponent<BoxCollider2D>();
+  BoxCollider2D* col = &Get<BoxCollider2D>(ground);
   switch (GetParam().how) {
     case 0: col->SetEnabled(false); break;
     case 1: ground->transform()->SetPosition({0.0f, -20.0f, 0.0f}); break;
@@ -189,7 +189,7 @@ TEST_P(WakeTest, SleepingBodyWakesWhenItsGroundGoes) {
   PhysicsSteps(30);
   EXPECT_LT(Pos(crate).y, -0.5f);
 }
-INSTANTIATE_TEST_SUITE_P(Ways, WakeTest,
+INSTANTIATE_TEST_SUITE_P(Ways, PhysicsWakeTest,
                          testing::Values(WakeCase{"Disabled", 0}, WakeCase{"MovedAway", 1}, WakeCase{"MadeTrigger", 2},
                                          WakeCase{"BodyRemoved", 3}),
                          ByName());
