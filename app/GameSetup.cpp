@@ -8,6 +8,7 @@
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneData.h"
 #include "platform/audio/AudioComponents.h"
+#include "platform/physics/PhysicsComponents.h"
 #include "platform/render/AnimationComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "platform/ui/UiComponents.h"
@@ -18,6 +19,7 @@ namespace app {
 void RegisterGameComponents() {
   engine::RegisterRenderComponents();
   engine::RegisterUiComponents();
+  engine::RegisterPhysicsComponents();
   engine::RegisterAnimationComponents();
   engine::RegisterAudioComponents();
   RegisterServicesComponents();

@@ -154,8 +154,10 @@ std::string Extension::ToShortNumberString(double num) {
 std::string Extension::To2DigitNumber(int num) {
   // A negative number keeps its sign in front of its two digits.
   if (num < 0) return FormatD(num, 2);
-  if (num > 9) return std::to_string(num);
-  return "0" + std::to_string(num);
+  std::string digits = std::to_string(num);
+  // Padded in place: g++ 12 sees a false overlap in "0" + text when optimising.
+  if (digits.size() < 2) digits.insert(digits.begin(), '0');
+  return digits;
 }
 
 // ---------------------------------------------------------------- durations

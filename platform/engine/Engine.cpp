@@ -902,8 +902,7 @@ void Engine::Tick(double unscaledDeltaSeconds) {
     t.realtime += dt;
   }
 
-  auto systems = systems_;
-  for (EngineSystem* s : systems) s->OnInput();
+  for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnInput();
   MainThreadDispatcher::Instance().RunPending(t.realtime);
   RunStarts();
 
@@ -913,7 +912,8 @@ void Engine::Tick(double unscaledDeltaSeconds) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
     ForEachBehaviour(&Component::FixedUpdate);
-    for (EngineSystem* s : systems_) s->OnPhysicsStep(t.fixedDeltaTime);
+    // A copy: a contact callback may bring up a service, which adds a system.
+    for (EngineSystem* s : std::vector<EngineSystem*>(systems_)) s->OnPhysicsStep(t.fixedDeltaTime);
     t.inFixedStep = false;
     ProcessRoutines(WaitKind::FixedStep);
   }

@@ -526,6 +526,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
     b->SetType(ToB2(rb.bodyType));
     s.type = rb.bodyType;
     s.massDirty = true;
+    typeChanged_ = true;
   }
   const bool fixRotation = HasConstraint(rb.constraints, RigidbodyConstraints2D::FreezeRotation);
   if (b->IsFixedRotation() != fixRotation) {
@@ -996,6 +997,12 @@ void PhysicsWorld::OnPhysicsStep(float fixedDeltaTime) {
     s.prePose = {FromB2(b->GetPosition()), b->GetAngle()};
   }
 
+  if (typeChanged_) {
+    // Box2D drops a body's contacts when its kind changes and finds them again only after the
+    // step; find them now, so a body switched back to dynamic is still held this step.
+    typeChanged_ = false;
+    const_cast<b2ContactManager&>(world_->GetContactManager()).FindNewContacts();
+  }
   world_->Step(dt, kVelocityIterations, kPositionIterations);
 
   for (Rigidbody2D* rb : bodies_) {

@@ -159,7 +159,8 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<Rigidbody2D*> writeOrder_;  // bodies by depth, parents first
   bool orderDirty_ = true;
   bool needsCompact_ = false;
-  bool syncing_ = false;  // inside a step's first phase, where this step's placements are known
+  bool syncing_ = false;
+  bool typeChanged_ = false;  // a body changed kind since the last step  // inside a step's first phase, where this step's placements are known
   bool anyDirty_ = false;
   std::uint64_t ownersVersion_ = 1;       // bumped whenever a body comes or goes
   std::uint64_t stepStamp_ = 0;

@@ -29,8 +29,12 @@ const std::vector<std::string>& BuiltIn() {
 }
 
 std::vector<std::string> WithDefault(std::vector<std::string> names) {
-  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
-  return names;
+  if (std::find(names.begin(), names.end(), "Default") != names.end()) return names;
+  std::vector<std::string> out;
+  out.reserve(names.size() + 1);
+  out.emplace_back("Default");
+  for (std::string& n : names) out.push_back(std::move(n));
+  return out;
 }
 
 const std::vector<std::string>& Names() {

@@ -134,11 +134,11 @@ std::optional<AdError> LoadOutcome(State& s, AdUnit unit) {
 }
 
 ImpressionData Impression(const State& s, AdUnit unit, const std::string& placement) {
-  static const std::array<const char*, 3> names{"rewarded_video", "interstitial", "banner"};
+  static const std::array<std::string_view, 3> names{"rewarded_video", "interstitial", "banner"};
   ImpressionData data;
-  data.instanceId = "0";
+  data.instanceId = std::string("0");  // a plain literal assignment trips a false g++ 12 warning
   data.instanceName = s.behaviour.adNetwork;
-  data.adUnit = names[Index(unit)];
+  data.adUnit = std::string(names[Index(unit)]);
   data.adNetwork = s.behaviour.adNetwork;
   data.country = s.behaviour.country;
   data.placement = placement.empty() ? "DefaultPlacement" : placement;

@@ -174,6 +174,7 @@ void LoopListView::UpdateShown() {
   std::vector<Handle<LoopListItem>> keep;
   for (const auto& h : shown_) {
     LoopListItem* item = h.Get();
+    if (!item) continue;
     if (item->itemIndex_ < lo || item->itemIndex_ > hi) {
       Recycle(item);
     } else {
@@ -195,7 +196,12 @@ void LoopListView::UpdateShown() {
     shown_.emplace_back(item);
   }
   std::sort(shown_.begin(), shown_.end(),
-            [](const Handle<LoopListItem>& a, const Handle<LoopListItem>& b) { return a->itemIndex_ < b->itemIndex_; });
+            [](const Handle<LoopListItem>& a, const Handle<LoopListItem>& b) {
+              const LoopListItem* ia = a.Get();
+              const LoopListItem* ib = b.Get();
+              if (!ia || !ib) return ia != nullptr && ib == nullptr;
+              return ia->itemIndex_ < ib->itemIndex_;
+            });
 }
 
 void LoopListView::RefreshAllShownItems() {

@@ -155,6 +155,21 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"StaticToDynamic", RigidbodyType2D::Static, RigidbodyType2D::Dynamic, true}),
     ByName());
 
+TEST_F(PhysicsTest, BodySwitchedBackToDynamicIsHeldInTheSameStep) {
+  Ground();
+  GameObject* block = Box("Block", {0.0f, 0.52f});
+  block->AddComponent<ContactLog>();
+  PhysicsSteps(10);
+  TakeLog();
+  Body(block)->SetKinematic(true);
+  PhysicsSteps(1);
+  EXPECT_THAT(TakeLog(), testing::Contains("Block CollisionExit Ground")) << "a kinematic body meets no static one";
+  Body(block)->SetKinematic(false);
+  PhysicsSteps(1);
+  EXPECT_THAT(TakeLog(), testing::Contains("Block CollisionEnter Ground"));
+  EXPECT_EQ(Body(block)->velocity.y, 0.0f);
+}
+
 TEST_F(PhysicsTest, KinematicBodyMovesByItsVelocityOnly) {
   GameObject* stone = Box("Stone", {0.0f, 5.0f}, {0.5f, 0.5f}, RigidbodyType2D::Kinematic);
   Body(stone)->velocity = {3.5f, 0.0f};
