@@ -51,7 +51,9 @@ void DrawColliders() {
   }
 }
 
-std::optional<Vector2> ColliderSize(const GameObject& go) {
+}  // namespace
+
+std::optional<Vector2> ColliderSizeOf(const GameObject& go) {
   for (Collider2D* c : go.GetComponents<Collider2D>()) {
     if (!c->enabled()) continue;
     if (const auto* box = dynamic_cast<const BoxCollider2D*>(c)) return box->size;
@@ -60,13 +62,11 @@ std::optional<Vector2> ColliderSize(const GameObject& go) {
   return std::nullopt;
 }
 
-}  // namespace
-
 void ConnectPhysicsView() {
   static int source = 0;
   DebugDraw::RemoveSource(source);
   source = DebugDraw::AddSource(DrawColliders);
-  SpriteRenderer::SetColliderSizeQuery(ColliderSize);
+  SpriteRenderer::SetColliderSizeQuery(ColliderSizeOf);
 }
 
 }  // namespace engine

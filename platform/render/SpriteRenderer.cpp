@@ -4,13 +4,15 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/PhysicsView.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {
 namespace {
 SpriteRenderer::ColliderSizeQuery& ColliderQuery() {
-  static SpriteRenderer::ColliderSizeQuery query;
+  // Set from the start, so a placeholder takes its collider's size before any drawing begins.
+  static SpriteRenderer::ColliderSizeQuery query = ColliderSizeOf;
   return query;
 }
 }  // namespace
