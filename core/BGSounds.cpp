@@ -1,6 +1,7 @@
 #include "core/BGSounds.h"
 
 #include "core/GameData.h"
+#include "core/KeepFirstInstance.h"
 #include "core/SoundBase.h"
 #include "platform/engine/GameObject.h"
 
@@ -19,12 +20,7 @@ void BGSounds::Fields(engine::FieldVisitor& f) {
 }
 
 void BGSounds::Start() {
-  if (!Instance) {
-    DontDestroyOnLoad(gameObject());
-    Instance = this;
-  } else if (Instance.Get() != this) {
-    Destroy(gameObject());
-  }
+  KeepFirstInstance(Instance, this);
   audioSource = GetComponent<engine::AudioSource>();
 }
 

@@ -1,6 +1,7 @@
 #include "core/SoundBase.h"
 
 #include "core/GameData.h"
+#include "core/KeepFirstInstance.h"
 #include "core/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
@@ -57,12 +58,7 @@ void SoundBase::Fields(engine::FieldVisitor& f) {
 }
 
 void SoundBase::Start() {
-  if (!Instance) {
-    DontDestroyOnLoad(gameObject());
-    Instance = this;
-  } else if (Instance.Get() != this) {
-    Destroy(gameObject());
-  }
+  KeepFirstInstance(Instance, this);
   audioSource = GetComponent<engine::AudioSource>();
 }
 
