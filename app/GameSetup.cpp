@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
+#include "ads/AdsComponents.h"
+#include "bosses/BossesComponents.h"
+#include "camera/CameraComponents.h"
 #include "core/CoreComponents.h"
+#include "enemies/EnemiesComponents.h"
+#include "hero/HeroComponents.h"
+#include "screens/ScreensComponents.h"
+#include "world/WorldComponents.h"
 #include "economy/ItemInfo.h"
 #include "platform/engine/Registry.h"
 #include "platform/engine/SceneData.h"
@@ -25,7 +32,13 @@ void RegisterGameComponents() {
   RegisterServicesComponents();
   RegisterCoreComponents();
   engine::ComponentRegistry::Instance().Register<ItemInfo>("ItemInfo");
-  // The game's component types register here as their subsystems land.
+  RegisterHeroComponents();
+  RegisterWorldComponents();
+  RegisterCameraComponents();
+  RegisterEnemiesComponents();
+  RegisterBossesComponents();
+  RegisterScreensComponents();
+  RegisterAdsComponents();
 }
 
 const std::vector<std::string>& GameSceneOrder() {

@@ -1,0 +1,33 @@
+#pragma once
+// Switches the hero between small and big.
+#include "platform/engine/Component.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+class BrumoPlayerController;
+
+class FunctionItem final : public engine::Component {
+ public:
+  engine::Handle<BrumoPlayerController> brumoController;
+  engine::Handle<engine::BoxCollider2D> box;
+  engine::Handle<engine::BoxCollider2D> boxCollison;
+  engine::Vector3 firstScale{2.0f, 2.0f, 1.0f};
+  engine::Vector3 vScale{2.0f, 2.0f, 1.0f};
+  engine::Vector2 start;
+  engine::Vector2 startColl;
+  engine::Vector2 sizeStart;
+
+  // Starts the grow routine on this component.
+  void SetPlayerHasMush();
+  // The grow routine; callers set the power flags first.
+  engine::Coroutine DoEatMush();
+  // Small at once, big and fire power cleared.
+  void SetPlayerNormal();
+
+  void Fields(engine::FieldVisitor& f) override;
+  void Awake() override;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of this folder with the scene loader.
+void RegisterHeroComponents();

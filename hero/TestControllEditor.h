@@ -1,0 +1,27 @@
+#pragma once
+// Owner of MoveCancel, the common stop of the hero, and the arrow-key control.
+#include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
+
+namespace engine {
+class Rigidbody2D;
+}
+class BrumoPlayerController;
+class PlayerAnimatiorController;
+
+class TestControllEditor final : public engine::Component {
+ public:
+  engine::Handle<BrumoPlayerController> brumoControll;
+  engine::Handle<PlayerAnimatiorController> animator;
+  engine::Handle<engine::Rigidbody2D> rig2d;
+  bool checkTestControll = false;
+
+  void MoveCancel();
+  void MoveLeft();
+  void MoveRight();
+  void Flip(int flip);
+
+  void Fields(engine::FieldVisitor& f) override;
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,9 @@
+#include "screens/ScreensComponents.h"
+
+#include "platform/engine/Registry.h"
+#include "screens/UIGameController.h"
+
+void RegisterScreensComponents() {
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<UIGameController>("UIGameController");
+}
