@@ -1,8 +1,9 @@
 #include "ads/AdsComponents.h"
 
+#include "ads/AdsController.h"
 #include "platform/engine/Registry.h"
 
 void RegisterAdsComponents() {
-  // Types register here as they land.
-  (void)engine::ComponentRegistry::Instance();
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<AdsController>("AdsController");
 }
