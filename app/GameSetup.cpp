@@ -42,7 +42,7 @@ void RegisterGameComponents() {
 }
 
 const std::vector<std::string>& GameSceneOrder() {
-  static const std::vector<std::string> order{"DrawDemo", "MotionDemo", "EngineDemo"};
+  static const std::vector<std::string> order{"Splash", "mainMenu", "DrawDemo", "MotionDemo", "EngineDemo"};
   return order;
 }
 

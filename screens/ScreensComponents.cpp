@@ -1,11 +1,29 @@
 #include "screens/ScreensComponents.h"
 
+#include <string>
+
 #include "platform/engine/Registry.h"
+#include "platform/ui/UiEvent.h"
+#include "screens/AnimText.h"
+#include "screens/AnimTextProcessing.h"
+#include "screens/CanvasLoading.h"
 #include "screens/LoadingScene.h"
+#include "screens/MainMenuPlay.h"
+#include "screens/SplashSceneController.h"
 #include "screens/UIGameController.h"
 
 void RegisterScreensComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<UIGameController>("UIGameController");
   registry.Register<LoadingScene>("LoadingScene");
+  registry.Register<SplashSceneController>("SplashSceneController");
+  registry.Register<CanvasLoading>("CanvasLoading");
+  registry.Register<AnimTextProcessing>("AnimTextProcessing");
+  registry.Register<AnimText>("AnimText");
+  registry.Register<MainMenuPlay>("MainMenuPlay");
+
+  engine::EventMethods::Register<LoadingScene, const std::string&>("LoadSene", &LoadingScene::LoadSene);
+  engine::EventMethods::Register<SplashSceneController>("LoadPanelUpdate", &SplashSceneController::LoadPanelUpdate);
+  engine::EventMethods::Register<SplashSceneController>("NotUpdate", &SplashSceneController::NotUpdate);
+  engine::EventMethods::Register<MainMenuPlay>("Play", &MainMenuPlay::Play);
 }

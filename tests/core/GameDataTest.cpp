@@ -255,7 +255,7 @@ class GameDataResetCacheData : public GameTest, public ::testing::WithParamInter
 TEST_P(GameDataResetCacheData, SetsTheSecretAreaFlagOnlyAfterARevive) {
   const LeaveCase& c = GetParam();
   engine::GameObject* cam = MakeObject("camera");
-  cam->transform()->SetPosition({1, 2, -10});
+  cam->transform()->SetPosition({1, -2, -10});  // within the camera's height limits
   Add<CameraFollow>(cam);
   GameData::fallDownPos = {10, -3, 0};
   GameData::hasUseRevival = c.hasUseRevival;
@@ -268,7 +268,7 @@ TEST_P(GameDataResetCacheData, SetsTheSecretAreaFlagOnlyAfterARevive) {
   GameData::ResetCacheData();
 
   EXPECT_EQ(GameData::inSecretMap, c.inSecretMap);
-  EXPECT_EQ(cam->transform()->position(), Vector3(c.cameraX, 2, -10));
+  EXPECT_EQ(cam->transform()->position(), Vector3(c.cameraX, -2, -10));
   EXPECT_EQ(GameData::maxX, 0.0f);
   EXPECT_EQ(GameData::minX, 0.0f);
   EXPECT_EQ(GameData::totalBonus + GameData::totalBrick + GameData::totalCoin + GameData::totalEnemy, 0);
@@ -289,16 +289,16 @@ TEST_F(GameDataTest, ResetCacheDataWithoutACameraStillCleansUp) {
 
 TEST_F(GameDataTest, CameraHiddenViewLooksAtTheMarkedCentre) {
   engine::GameObject* cam = MakeObject("camera");
-  cam->transform()->SetPosition({1, 2, -10});
+  cam->transform()->SetPosition({1, -2, -10});  // within the camera's height limits
   CameraFollow* follow = Add<CameraFollow>(cam);
   follow->hidden = true;
   follow->SetCameraHiddenMap();  // no marked centre: stays
-  EXPECT_EQ(cam->transform()->position(), Vector3(1, 2, -10));
+  EXPECT_EQ(cam->transform()->position(), Vector3(1, -2, -10));
   engine::GameObject* centre = MakeObject("centre");
   centre->tag = "posCenterHiddenMap";
   centre->transform()->SetPosition({55, 9, 0});
   follow->SetCameraHiddenMap();
-  EXPECT_EQ(cam->transform()->position(), Vector3(55, 2, -10));
+  EXPECT_EQ(cam->transform()->position(), Vector3(55, -2, -10));
 }
 
 // --- small operations ---
