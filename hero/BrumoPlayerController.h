@@ -13,12 +13,13 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/SceneData.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/physics/PhysicsMaterial2D.h"
 
 namespace engine {
 class Rigidbody2D;
 class BoxCollider2D;
 class CircleCollider2D;
-class PhysicsMaterial2D;
 class ParticleSystem;
 class Renderer;
 class SpriteRenderer;
@@ -47,8 +48,9 @@ class BrumoPlayerController final : public engine::Component {
   engine::Handle<engine::Rigidbody2D> rig2d;
   engine::Handle<engine::CircleCollider2D> circle2D;
   engine::Handle<engine::BoxCollider2D> _boxCollision;
-  engine::Handle<engine::PhysicsMaterial2D> pmStayMotor;
-  engine::Handle<engine::PhysicsMaterial2D> pmCurmaterial;
+  // Materials are shared values, not scene objects: colliders wear them as shared pointers.
+  std::shared_ptr<engine::PhysicsMaterial2D> pmStayMotor;
+  std::shared_ptr<engine::PhysicsMaterial2D> pmCurmaterial;
   engine::Handle<engine::ParticleSystem> ps_;
   engine::Handle<engine::GameObject> bodrik;
   engine::Handle<engine::Renderer> meshBodyPlayer;
@@ -96,6 +98,11 @@ class BrumoPlayerController final : public engine::Component {
   bool isAutoMove = false;
   bool isMoveToCastle = false;
   std::string _strMinus;
+  engine::RaycastHit2D hitEnemy1, hitEnemy2, hitEnemy3, hitAH1, hitAH2, hitAH3, hitUP1;
+  // Waits, in seconds: the stomp lock, the throw cool-down and the throw pose.
+  float wCheckImortal = 0.5f;
+  float wCheckShootAgain = 0.05f;
+  float wCheckShoot1 = 0.05f;
 
   bool isAlive() const { return playerState != PlayerState::DIE; }
   engine::Vector3 playerPosition() const;
@@ -138,8 +145,15 @@ class BrumoPlayerController final : public engine::Component {
   engine::Coroutine CheckShootAgain();
   void Shoot();
 
-  // Enemy checks.
+  // Ground and enemy checks.
+  bool Grounded();
+  void CheckHitDown();
   void CheckDownEnemy(engine::GameObject* gEnemy);
+  void CheckHitUp();
+  void CheckHitAhead();
+
+  // A paid shot is taken only when it will throw: the cool-down is over and a bomb is free.
+  bool CanThrowNow();
 
   void Fields(engine::FieldVisitor& f) override;
   void Awake() override;
@@ -147,7 +161,18 @@ class BrumoPlayerController final : public engine::Component {
   void Update() override;
   void FixedUpdate() override;
   void OnDestroy() override;
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+  void OnTriggerExit2D(engine::Collider2D* other) override;
 
  private:
+  void HeroStep();
+  void HoldJumpAndSwim();
+  void JumpStart();
+  void SwimStroke();
+  void SetBodyVisible(bool on);
+  engine::Coroutine CheckImmortal();
+  engine::Coroutine Blink(float seconds);
+
   std::vector<IPlayerAction*> _playerActions;
+  engine::CoroutineHandle blinkRoutine_;
 };

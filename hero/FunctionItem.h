@@ -20,6 +20,8 @@ class FunctionItem final : public engine::Component {
   engine::Vector2 start;
   engine::Vector2 startColl;
   engine::Vector2 sizeStart;
+  // Pause between the steps of the grow flicker, in seconds.
+  float wDoEatMush1 = 0.1f;
 
   // Starts the grow routine on this component.
   void SetPlayerHasMush();
@@ -28,6 +30,17 @@ class FunctionItem final : public engine::Component {
   // Small at once, big and fire power cleared.
   void SetPlayerNormal();
 
+  // A grow routine is flickering right now.
+  bool isGrowing() const { return growing_; }
+
   void Fields(engine::FieldVisitor& f) override;
   void Awake() override;
+
+ private:
+  BrumoPlayerController* Hero();
+  void SetBodyScale(float x, float y);
+
+  bool growing_ = false;
+  // Bumped by a shrink: a flicker that was running stops touching the hero.
+  int growGeneration_ = 0;
 };

@@ -1,3 +1,5 @@
 #include "hero/MapHidden.h"
 
-// The pipe journeys themselves come with the hero's secret-area travel.
+// The pipe journeys themselves come with the hero's secret-area travel; until then no pipe takes
+// the hero in.
+void MapHidden::SitDown() {}

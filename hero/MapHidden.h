@@ -6,4 +6,11 @@ class MapHidden final : public engine::Component {
  public:
   // The hero has left the secret area through its exit in this scene.
   bool exitMapHidden = false;
+  // A pipe journey is under way; the swim step waits for it.
+  bool check = false;
+  // The hero is sinking into or rising out of a pipe; the controls leave him alone meanwhile.
+  bool checkSitSDowmTrunk = false;
+
+  // The down button over a pipe mouth; the pipe journeys themselves come later.
+  void SitDown();
 };

@@ -20,8 +20,15 @@ class TestControllEditor final : public engine::Component {
   void MoveLeft();
   void MoveRight();
   void Flip(int flip);
+  // The editor's arrow-key drive. The game's keys press the on-screen buttons instead, so
+  // nothing runs this pass; it stays for checking the hero without the interface.
+  void ArrowKeys();
 
   void Fields(engine::FieldVisitor& f) override;
   void Start() override;
   void Update() override;
+
+ private:
+  void Take();
+  void MoveSideways(float sign);
 };

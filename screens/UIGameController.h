@@ -1,6 +1,15 @@
 #pragma once
 // The in-level interface of the play scene.
+#include <string>
+
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+class Animator;
+class Text;
+}  // namespace engine
 
 class UIGameController final : public engine::Component {
  public:
@@ -10,4 +19,23 @@ class UIGameController final : public engine::Component {
   void ShowScore();
 
   void Awake() override;
+
+  // --- what the hero's on-screen controls use ---
+  // Highlights of the buttons, shown while a button acts.
+  engine::Handle<engine::GameObject> imgLeft, imgRight, imgJump, imgDown, imgShoot;
+  // Coin-price marker on the shoot button.
+  engine::Handle<engine::GameObject> imgShootingCoins;
+  engine::Handle<engine::Text> txtNumberBullet;
+  engine::Handle<engine::Text> txtCoin;
+  // Plays when coins are spent or lacking (flag "play").
+  engine::Handle<engine::Animator> animCoins;
+
+  // "+" and the stored fire bombs, or "-" and the price of a shot when none is stored.
+  void SetNumberBullet();
+  // The wallet in short form.
+  void ShowCoins();
+  void AnimCoinsLose();
+  void SetBtnShoot();
+  void Fields(engine::FieldVisitor& f) override;
+  // --- end of the controls' part ---
 };
