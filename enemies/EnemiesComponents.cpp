@@ -1,8 +1,35 @@
 #include "enemies/EnemiesComponents.h"
 
+#include "enemies/Bird.h"
+#include "enemies/CheckMoveBack.h"
+#include "enemies/Crab.h"
+#include "enemies/EDestroy.h"
+#include "enemies/EWormCopy.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyBase.h"
+#include "enemies/Ghost.h"
+#include "enemies/Head.h"
+#include "enemies/SeaBoom.h"
+#include "enemies/Snail.h"
+#include "enemies/SnailNew.h"
+#include "enemies/Spider.h"
+#include "enemies/VBird.h"
 #include "platform/engine/Registry.h"
 
 void RegisterEnemiesComponents() {
-  // Types register here as they land.
-  (void)engine::ComponentRegistry::Instance();
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<Enemy>("Enemy");
+  registry.Register<Head>("Head");
+  registry.Register<Snail>("Snail");
+  registry.Register<Bird>("Bird");
+  registry.Register<Crab>("Crab");
+  registry.Register<VBird>("VBird");
+  registry.Register<CheckMoveBack>("CheckMoveBack");
+  registry.Register<EWormCopy>("EWormCopy");
+  registry.Register<EnemyBase>("EnemyBase");
+  registry.Register<EDestroy>("EDestroy");
+  registry.Register<Ghost>("Ghost");
+  registry.Register<SeaBoom>("SeaBoom");
+  registry.Register<SnailNew>("SnailNew");
+  registry.Register<Spider>("Spider");
 }

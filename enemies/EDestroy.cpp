@@ -1,0 +1,77 @@
+#include "enemies/EDestroy.h"
+
+#include <string>
+
+#include "core/EventDispatcherExtension.h"
+#include "core/GameData.h"
+#include "hero/BrumoPlayerController.h"
+#include "hero/FunctionItem.h"
+#include "hero/PlayerDie.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+void EDestroy::Fields(engine::FieldVisitor& f) { f("particalSnow", particalSnow); }
+
+void EDestroy::Awake() {
+  timeToHide = 6.0f;
+  checkAttack = false;
+}
+
+void EDestroy::OnEnable() { startPos = transform()->position(); }
+
+void EDestroy::Start() {
+  if (engine::ParticleSystem* ps = particalSnow.Get()) ps->gameObject()->SetActive(false);
+  spr = GetComponent<engine::SpriteRenderer>();
+  mpc = BrumoPlayerController::Instance;
+  EventDispatcherExtension::RegisterListener(this, EventID::YetiDie, EventCallback::Bind(this, &EDestroy::OnBossDie));
+}
+
+void EDestroy::OnDestroy() {
+  EventDispatcherExtension::RemoveListener(this, EventID::YetiDie, EventCallback::Bind(this, &EDestroy::OnBossDie));
+}
+
+void EDestroy::OnBossDie(const std::any& /*param*/) { gameObject()->SetActive(false); }
+
+void EDestroy::Update() {
+  timeToHide -= engine::Time::deltaTime();
+  if (timeToHide <= 0.0f) {
+    gameObject()->SetActive(false);
+    timeToHide = 6.0f;
+  }
+}
+
+void EDestroy::OnDisable() { transform()->SetPosition(startPos); }
+
+void EDestroy::OnTriggerEnter2D(engine::Collider2D* other) {
+  engine::GameObject* go = other ? other->gameObject() : nullptr;
+  if (!go) return;
+  if (go->tag == "CameraBorder" || go->tag == "Trap") {
+    gameObject()->SetActive(false);
+    return;
+  }
+  if (go->tag.find("Brumo") == std::string::npos || checkAttack) return;
+  if (engine::ParticleSystem* ps = particalSnow.Get()) {
+    ps->gameObject()->SetActive(true);
+    ps->Play();
+  }
+  if (engine::SpriteRenderer* s = spr.Get()) s->SetEnabled(false);
+  if (!mpc) mpc = BrumoPlayerController::Instance;
+  if (BrumoPlayerController* hero = mpc.Get()) {
+    const bool walkingToCastle =
+        hero->playerState == BrumoPlayerController::PlayerState::MOVE_TO_CASTE || hero->isMoveToCastle;
+    if (hero->isAlive() && !walkingToCastle && !GameData::playerHasSheild && !hero->immotal) {
+      if (GameData::playerHasMush || GameData::playerCanShoot) {
+        hero->immotal = true;
+        if (FunctionItem* item = hero->item ? hero->item.Get() : hero->GetComponent<FunctionItem>()) {
+          item->SetPlayerNormal();
+        }
+      } else if (PlayerDie* death = hero->playerDie ? hero->playerDie.Get() : PlayerDie::Instance.Get()) {
+        death->Die();
+      }
+    }
+  }
+  checkAttack = true;
+}
