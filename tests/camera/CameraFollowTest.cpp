@@ -103,22 +103,43 @@ TEST_F(CameraFollowTest, CrossedLimitsLeaveTheCameraAtTheUpperOne) {
 }
 
 TEST_F(CameraFollowTest, DoesNotFollowWhileStoppedAutoMovingOrDead) {
+  // The real hero, walking right on his own controls (or by himself), for a second and a half
+  // after the hold is set (a dead hero hops after half a second). The hold comes after the
+  // hero's first frame, which clears his auto-walk.
   struct Case {
     std::string name;
     void (*hold)(cameratest::Rig&);
+    bool walksByHimself;
+    bool follows;
   };
   const std::vector<Case> cases{
-      {"stop flag", [](cameratest::Rig& r) { r.follow->stop = true; }},
-      {"hero walks by himself", [](cameratest::Rig& r) { r.controller->isAutoMove = true; }},
-      {"hero dead", [](cameratest::Rig& r) { r.death->die = true; }},
+      {"nothing holds it", [](cameratest::Rig&) {}, false, true},
+      {"stop flag", [](cameratest::Rig& r) { r.follow->stop = true; }, false, false},
+      {"hero walks by himself", [](cameratest::Rig& r) { r.controller->isAutoMove = true; }, true, false},
+      {"hero dead", [](cameratest::Rig& r) { r.death->Die(); }, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    cameratest::Rig rig = Build({0.0f, -2.0f, -10.0f}, {5.0f, -3.0f, 0.0f});
+    cameratest::Rig rig;
+    ASSERT_TRUE(LoadDemoScene(rig));
+    Step(2);
     c.hold(rig);
-    StepSeconds(1.0f);
-    EXPECT_EQ(rig.camera->transform()->position(), Vector3(0.0f, -2.0f, -10.0f));
-    DestroyRig(rig);
+    const Vector3 camera0 = rig.camera->transform()->position();
+    const Vector3 hero0 = rig.hero->transform()->position();
+    Press("right");
+    for (int frame = 0; frame < 90; ++frame) {
+      if (c.walksByHimself) rig.controller->MovePlayer(1.0f);
+      Step();
+    }
+    Release("right");
+    const Vector3 hero1 = rig.hero->transform()->position();
+    ASSERT_GT(Vector3::Distance(hero0, hero1), 0.5f) << "the hero moved, so a following camera would too";
+    const Vector3 camera1 = rig.camera->transform()->position();
+    if (c.follows) {
+      EXPECT_GT(camera1.x, camera0.x + 1.0f);
+    } else {
+      EXPECT_EQ(camera1, camera0);
+    }
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // A play-scene camera in small: the main camera with the follow camera and its two border boxes
-// as children, and a hero stand-in with his controller and death handler.
+// as children, and a hero stand-in with his controller and death handler. For what needs the real
+// hero on his own controls, the camera demo scene is loaded instead.
+#include "app/GameSetup.h"
 #include "camera/CameraFollow.h"
 #include "hero/BrumoPlayerController.h"
 #include "hero/PlayerDie.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneData.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -57,6 +60,29 @@ class CameraRigTest : public support::GameTest {
     r.follow->AddCameraTarget(r.hero->transform());
     engine.EndBatch();
     return r;
+  }
+
+  // The camera demo scene with the real hero, the on-screen controls and the level controller.
+  // Its rig holds the camera, its boxes and the hero; false when the scene does not load.
+  bool LoadDemoScene(Rig& r) {
+    static const bool registered = [] {
+      app::RegisterGameComponents();
+      return true;
+    }();
+    (void)registered;
+    engine::RegisterSceneFile("CameraTest");
+    if (!LoadScene("CameraTest")) return false;
+    r = Rig{};
+    r.follow = CameraFollow::Instance.Get();
+    r.controller = BrumoPlayerController::Instance.Get();
+    if (!r.follow || !r.controller) return false;
+    r.camera = r.follow->gameObject();
+    r.cam = engine::Camera::main();
+    r.left = r.follow->boxLeft ? r.follow->boxLeft->gameObject() : nullptr;
+    r.right = r.follow->boxRight ? r.follow->boxRight->gameObject() : nullptr;
+    r.hero = r.controller->gameObject();
+    r.death = r.controller->playerDie.Get();
+    return r.cam && r.left && r.right && r.death;
   }
 
   // For tables that build a rig per case: the next one must become the camera instance.
