@@ -27,7 +27,11 @@ TEST_P(CrabTouchTest, CrabHurtsTheHeroItTouches) {
   BrumoPlayerController* hero = Hero({-1.5f, 0.0f}, false);  // in the air: the front check stays out
   hero->immotal = c.immotal;
   Spawn("crab", {0.0f, 0.23f});
-  StepSeconds(3.0f);
+  // The hero's own timer ends an invulnerability after 2 s; this one is held for the whole touch.
+  for (int frame = 0; frame < 180; ++frame) {
+    if (c.immotal) hero->immotal = true;
+    Step();
+  }
   EXPECT_EQ(HeroDied(hero), c.heroDies);
   EXPECT_EQ(hero->immotal, c.heroShrinks || c.immotal);
 }

@@ -62,6 +62,8 @@ class EnemyTest : public support::GameTest {
     PlayerDie* death = go->AddComponent<PlayerDie>();
     FunctionItem* item = go->AddComponent<FunctionItem>();
     auto* hero = go->AddComponent<BrumoPlayerController>();
+    // The controller makes the body dynamic when it is created; this one stands still.
+    body->bodyType = engine::RigidbodyType2D::Kinematic;
     hero->rig2d = body;
     hero->playerDie = death;
     hero->item = item;
