@@ -6,4 +6,9 @@ class MapHidden final : public engine::Component {
  public:
   // The hero has left the secret area through its exit in this scene.
   bool exitMapHidden = false;
+  // Set by the pipe markers while the hero stands over the entry or the exit pipe.
+  bool isMoveMap = false;
+  bool isExitMap = false;
+  // Top of the entry pipe the hero stands on.
+  float posYtrunk = 0.0f;
 };
