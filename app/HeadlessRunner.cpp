@@ -16,6 +16,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/GameSetup.h"
+#include "core/GameData.h"
 #include "platform/device/DataDir.h"
 #include "platform/device/MainThreadDispatcher.h"
 #include "platform/device/Settings.h"
@@ -168,6 +169,11 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
     if (setup) setup(game);
 
     std::string first = options.scene;
+    if (options.level) {
+      // A level asked for on the command line is played in the play scene at once.
+      GameData::level = *options.level;
+      if (first.empty()) first = "MainPlay";
+    }
     if (first.empty()) {
       if (scenes.empty()) return Failure(fmt::format("no scenes in {}", (assets / "Scenes").string()));
       first = scenes.front();

@@ -140,9 +140,16 @@ std::optional<RevivePoint> GameData::GetClosestPos(Vector3 vPos) {
   }
   const RevivePoint probe(groundX, vPos.x, vPos.y, Constants::ENVIRONMENT_NORMAL, false);
 
+  // A death on the main map never sends the hero into the secret area: its points are filed
+  // under the pipe's x, so without a main-map point between pipe and death one would come first.
+  const bool onMainMap = vPos.x <= vtFinish.x;
+  const RevivePoint* last = nullptr;
   for (const RevivePoint& p : lstRevival) {
+    if (onMainMap && p.isHidden) continue;
     if (probe.CompareTo(p) < 0) return p;
+    last = &p;
   }
+  if (last) return *last;
   if (lstRevival.empty()) return std::nullopt;
   return lstRevival.back();
 }

@@ -13,4 +13,9 @@ class MapHidden final : public engine::Component {
 
   // The down button over a pipe mouth; the pipe journeys themselves come later.
   void SitDown();
+  // Set by the pipe markers while the hero stands over the entry or the exit pipe.
+  bool isMoveMap = false;
+  bool isExitMap = false;
+  // Top of the entry pipe the hero stands on.
+  float posYtrunk = 0.0f;
 };

@@ -11,6 +11,8 @@
 #include "screens/MainMenuPlay.h"
 #include "screens/SplashSceneController.h"
 #include "screens/UIGameController.h"
+#include "screens/UIMainMenuController.h"
+#include "screens/WinLoseController.h"
 
 void RegisterScreensComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
@@ -26,4 +28,8 @@ void RegisterScreensComponents() {
   engine::EventMethods::Register<SplashSceneController>("LoadPanelUpdate", &SplashSceneController::LoadPanelUpdate);
   engine::EventMethods::Register<SplashSceneController>("NotUpdate", &SplashSceneController::NotUpdate);
   engine::EventMethods::Register<MainMenuPlay>("Play", &MainMenuPlay::Play);
+  registry.Register<WinLoseController>("WinLoseController");
+  registry.Register<UIMainMenuController>("UIMainMenuController");
+  engine::EventMethods::Register<UIGameController>("ReviveByCoins", &UIGameController::ReviveByCoins);
+  engine::EventMethods::Register<UIGameController>("CloseRevive", &UIGameController::CloseRevive);
 }

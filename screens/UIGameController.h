@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
@@ -38,4 +39,28 @@ class UIGameController final : public engine::Component {
   void SetBtnShoot();
   void Fields(engine::FieldVisitor& f) override;
   // --- end of the controls' part ---
+  // --- what the level controller uses: time, level labels, the revive offer, shop results ---
+  engine::Handle<engine::Text> txtTime, txtHurryUp, txtLvlDisplay, txtCoinX2, txtShopCoins;
+  engine::Handle<engine::Text> txtPowInGame, txtBombInGame, txtResult;
+  // The revive offer: its panel, the countdown label and the coin price.
+  engine::Handle<engine::GameObject> panelRevive;
+  engine::Handle<engine::Text> txtCountRevive, txtRevivePrice;
+  int revivePrice = 200;
+  int reviveSeconds = 5;
+  // The shop was opened from the revive offer.
+  bool checkShowShopRevive = false;
+
+  // The revive offer, or the game-over panel at once when no revive is possible.
+  void ShowPanelRevive();
+  // The offer's countdown: one second less every second; at 0 the game-over panel.
+  engine::Coroutine CountTime();
+  // Revive buttons of the offer.
+  void ReviveByCoins();
+  void CloseRevive();
+  void ShowTextResult(const std::string& text);
+  void PanelShopControl_evBuyCoin(int coins);
+  void PanelShopControl_evBuyItem();
+  void FieldsLevel(engine::FieldVisitor& f);
+
+  // --- end of the level controller's part ---
 };

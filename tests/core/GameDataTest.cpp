@@ -216,8 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RevivePoint{50, 120, 2, 1, true}},
         ClosestCase{"in_secret_area_behind_every_secret_point_gives_main_point_left_of_pipe", {115, 2, 0}, false,
                     RevivePoint{40, 40, 1, 0, false}},
-        ClosestCase{"main_map_right_of_pipe_gives_rightmost_secret_point", {60, 1, 0}, false,
-                    RevivePoint{50, 140, 2, 1, true}},
+        // The secret-area points are filed under the pipe's x, but a main-map death stays on the main map.
+        ClosestCase{"main_map_right_of_pipe_stays_on_the_main_map", {60, 1, 0}, false,
+                    RevivePoint{40, 40, 1, 0, false}},
         // Probe under the halfway trunk (40): the point at x 120 is behind the death at 130.
         ClosestCase{"after_leaving_the_secret_area_uses_the_halfway_trunk", {130, 2, 0}, true,
                     RevivePoint{40, 120, 2, 1, true}}),

@@ -159,10 +159,11 @@ TEST_F(HeroPowersTest, HurtRuleVariants) {
     // A fresh level per case.
     BrumoPlayerController::Instance = nullptr;
     GameData::ResetStatics();
+    LoadLevel();
+    // The powers as the moment of the hit has them (the level's start sets the hero's own).
     GameData::playerHasMush = c.mush;
     GameData::playerCanShoot = c.shoot;
     GameData::playerHasSheild = c.shield;
-    LoadLevel();
     hero()->immotal = c.immortal;
     EXPECT_EQ(HurtHero(hero(), c.rule), c.outcome);
     const bool died = c.outcome == HurtOutcome::Died;

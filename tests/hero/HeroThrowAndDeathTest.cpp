@@ -175,9 +175,10 @@ TEST_F(HeroDeathTest, ADeathAfterARevivalIsReportedAsTheSecond) {
     SCOPED_TRACE(revived ? "after a revival" : "first death");
     BrumoPlayerController::Instance = nullptr;
     GameData::ResetStatics();
+    LoadLevel();
+    // A revive used earlier in this attempt (the scene was reloaded for it).
     GameData::hasUseRevival = revived;
     const std::size_t before = Events().size();
-    LoadLevel();
     On(hero()->playerDie).Die();
     std::vector<nlohmann::json> events = Events();
     ASSERT_GT(events.size(), before);
