@@ -36,4 +36,10 @@ class GameController final : public engine::Component {
 
   void Fields(engine::FieldVisitor& f) override;
   void Awake() override;
+
+  // --- Level-end steps the hero's finish calls; least forms until the level end is built. ---
+  engine::Handle<engine::GameObject> gGameGUI;
+  void SetNextLevel() { logEndLevel = true; }
+  void ShowDialogLevelComplete() { isShowGameComplete = true; }
+  // --- end of the hero's finish block ---
 };
