@@ -505,16 +505,10 @@ bool BrumoPlayerController::Grounded() {
   return false;
 }
 
-// The stomp, head and side tests come with the enemies they act on.
-void BrumoPlayerController::CheckHitDown() {}
-void BrumoPlayerController::CheckDownEnemy(engine::GameObject*) {}
-void BrumoPlayerController::CheckHitUp() {}
-void BrumoPlayerController::CheckHitAhead() {}
-
 void BrumoPlayerController::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other) return;
   engine::GameObject* go = other->gameObject();
-  if (go->tag.find("Enemy") == std::string::npos && go->tag.find("BOSS") == std::string::npos) return;
+  if (!IsEnemyContact(go)) return;
   if (grounded) {
     checkHitGrounded = true;
     gEnemyCollision = go;
@@ -523,8 +517,18 @@ void BrumoPlayerController::OnTriggerEnter2D(engine::Collider2D* other) {
   }
 }
 
-void BrumoPlayerController::OnTriggerExit2D(engine::Collider2D*) {
-  gEnemyCollision = nullptr;
-  checkHitGrounded = false;
+// Only the end of an enemy or boss contact ends the contact flags: a coin, a block or a zone the
+// hero leaves must not make him immune to the enemy he still touches.
+void BrumoPlayerController::OnTriggerExit2D(engine::Collider2D* other) {
+  engine::GameObject* go = other ? other->gameObject() : nullptr;
+  if (!go || !IsEnemyContact(go)) return;
   checkHitUp = false;
+  if (!gEnemyCollision || gEnemyCollision.Get() == go) {
+    gEnemyCollision = nullptr;
+    checkHitGrounded = false;
+  }
+}
+
+bool BrumoPlayerController::IsEnemyContact(const engine::GameObject* go) {
+  return go && (go->tag.find("Enemy") != std::string::npos || go->tag.find("BOSS") != std::string::npos);
 }

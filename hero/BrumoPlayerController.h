@@ -151,6 +151,8 @@ class BrumoPlayerController final : public engine::Component {
   void CheckDownEnemy(engine::GameObject* gEnemy);
   void CheckHitUp();
   void CheckHitAhead();
+  // Tags of the contacts that the head and side tests answer.
+  static bool IsEnemyContact(const engine::GameObject* go);
 
   // A paid shot is taken only when it will throw: the cool-down is over and a bomb is free.
   bool CanThrowNow();
@@ -165,6 +167,14 @@ class BrumoPlayerController final : public engine::Component {
   void OnTriggerExit2D(engine::Collider2D* other) override;
 
  private:
+  // The hero's outcomes of the enemy tests: the three shrinks differ only on the castle walk,
+  // when SetPlayerNormal does nothing.
+  void FullShrink();
+  void Shrink();
+  void BareShrink();
+  void Death();
+  bool Powered() const;
+
   void HeroStep();
   void HoldJumpAndSwim();
   void JumpStart();

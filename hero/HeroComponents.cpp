@@ -4,7 +4,9 @@
 #include "hero/BrumoPlayerController.h"
 #include "hero/BtnAction.h"
 #include "hero/Bullet.h"
+#include "hero/BrumoAction.h"
 #include "hero/CheckGround.h"
+#include "hero/Flag.h"
 #include "hero/CloundMap.h"
 #include "hero/DoubleTapControll.h"
 #include "hero/FunctionItem.h"
@@ -33,6 +35,8 @@ void RegisterHeroComponents() {
   registry.Register<MapHidden>("MapHidden");
   registry.Register<CloundMap>("CloundMap");
   registry.Register<CheckGround>("CheckGround");
+  registry.Register<BrumoAction>("BrumoAction");
+  registry.Register<Flag>("Flag");
   registry.Register<Bullet>("Bullet");
   registry.Register<WaterZone>("WaterZone");
   registry.Register<HeroTestSetup>("HeroTestSetup");

@@ -19,6 +19,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/engine/Trace.h"
 #include "services/LogEventFireBase.h"
 #include "services/RemoteConfigManager.h"
 #include "world/GameController.h"
@@ -50,6 +51,7 @@ void PlayerDie::Die() {
   const engine::Vector3 at = transform()->position();
   GameData::posDie = {at.x, at.y};
   die = true;
+  engine::Trace::Event("hero_died", {{"x", at.x}, {"y", at.y}});
   EventDispatcherExtension::PostEvent(this, EventID::DiePlayer);
 
   GameController* gc = GameController::Instance.Get();
