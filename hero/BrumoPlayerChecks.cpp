@@ -255,15 +255,20 @@ void BrumoPlayerController::CheckHitUp() {
       }
     }
   }
-  if (BossYeti* yeti = OnParent<BossYeti>(go); yeti && !chekHitBoss) {
-    if (shield) {
-      yeti->Die();
-    } else if (Powered()) {
-      Shrink();
-    } else {
-      FireBossLine(immotal);
-      Death();
-    }
+  MeetYetiBody(go, shield);
+}
+
+// A touched body part of the yeti boss (its parent carries the boss).
+void BrumoPlayerController::MeetYetiBody(GameObject* go, bool shield) {
+  BossYeti* yeti = OnParent<BossYeti>(go);
+  if (!yeti || chekHitBoss) return;
+  if (shield) {
+    yeti->Die();
+  } else if (Powered()) {
+    Shrink();
+  } else {
+    FireBossLine(immotal);
+    Death();
   }
 }
 
@@ -281,16 +286,7 @@ void BrumoPlayerController::CheckHitAhead() {
       Death();
     }
   }
-  if (BossYeti* yeti = OnParent<BossYeti>(go); yeti && !chekHitBoss) {
-    if (shield) {
-      yeti->Die();
-    } else if (Powered()) {
-      Shrink();
-    } else {
-      FireBossLine(immotal);
-      Death();
-    }
-  }
+  MeetYetiBody(go, shield);
   if (BossBase* bb = On<BossBase>(go); bb && !chekHitBoss) {
     if (shield) {
       bb->Die();

@@ -173,6 +173,7 @@ class BrumoPlayerController final : public engine::Component {
   void Shrink();
   void BareShrink();
   void Death();
+  void MeetYetiBody(engine::GameObject* go, bool shield);
   bool Powered() const;
 
   void HeroStep();
