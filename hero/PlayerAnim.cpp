@@ -10,6 +10,7 @@
 #include "hero/PlayerAnimatiorController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Trace.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -70,6 +71,7 @@ void PlayerAnim::OnTriggerEnter2D(engine::Collider2D* other) {
     GameData::scores += static_cast<float>(ItemScore(0));
     if (UIGameController* ui = UIGameController::instance.Get()) ui->ShowCoins();
     go->SetActive(false);
+    engine::Trace::Event("coin", {{"coins", GameData::totalCoinsCollect}});
     StartCoroutine(Helper::StartAction([sparkle] { Deactivate(sparkle); }, 1.2f));
   } else if (go->CompareTag("diamond")) {
     if (sound) sound->PlaySound(sound->acEatDiamond);

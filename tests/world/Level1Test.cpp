@@ -23,6 +23,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/Snail.h"
 #include "hero/BrumoPlayerController.h"
+#include "hero/Flag.h"
 #include "hero/LoadRevivalPos.h"
 #include "hero/ScoreObject.h"
 #include "platform/engine/Engine.h"
@@ -156,14 +157,6 @@ engine::BoxCollider2D* SolidBox(const engine::GameObject& segment) {
   return nullptr;
 }
 
-// What the hero's short cast to his right finds on the "Bonus" layer, as the pole check casts it.
-std::string SegmentAhead(const BrumoPlayerController& hero) {
-  const engine::Vector3 p = hero.playerPosition();
-  const engine::RaycastHit2D hit = engine::Physics2D::Linecast({p.x, p.y}, {p.x + 0.3f, p.y}, "Bonus");
-  if (!hit || !hit.gameObject()->CompareTag("Bonus")) return "nothing";
-  return hit.gameObject()->name;
-}
-
 TEST_F(ShippedLevelTest, Level1PutsEveryEnemyKindOnTheWayToThePole) {
   PlayLevel(1);
   const engine::GameObject* finish = engine.FindWithTag("finish");
@@ -233,7 +226,7 @@ TEST_F(ShippedLevelTest, FlagPoleIsAColumnOfScoreSegmentsStandingOnTheGround) {
   const int bonusLayer = engine::LayerMask::NameToLayer("Bonus");
   EXPECT_EQ(bonusLayer, 17);
   const std::vector<engine::GameObject*> segments = PoleSegments(*pole);
-  const int scores[] = {100, 400, 800, 2000, 5000};  // bottom to top
+  const int scores[] = {100, 400, 800, 2000, 4000, 5000};  // bottom to top
   ASSERT_EQ(segments.size(), std::size(scores));
   float bottom = groundY;
   for (std::size_t i = 0; i < segments.size(); ++i) {
@@ -252,9 +245,15 @@ TEST_F(ShippedLevelTest, FlagPoleIsAColumnOfScoreSegmentsStandingOnTheGround) {
     EXPECT_NEAR(b.center.x, poleX, 1e-3f);
     bottom = b.max().y;
   }
-  const engine::GameObject* flag = engine.Find("Flag");
+  // The flag waits low on the pole and is raised above the top segment when the level is won.
+  const engine::GameObject* flagObject = engine.Find("Flag");
+  ASSERT_NE(flagObject, nullptr);
+  const Flag* flag = flagObject->GetComponent<Flag>();
   ASSERT_NE(flag, nullptr);
-  EXPECT_GT(flag->transform()->position().y, segments.back()->transform()->position().y) << "the flag flies on top";
+  const engine::Transform* holder = flagObject->transform()->parent();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_LT(flagObject->transform()->position().y, segments.back()->transform()->position().y);
+  EXPECT_GT(holder->position().y + flag->raisedY, SolidBox(*segments.back())->bounds().max().y - 0.5f);
 
   const engine::GameObject* door = engine.Find("castle_finish");
   ASSERT_NE(door, nullptr);
@@ -264,47 +263,58 @@ TEST_F(ShippedLevelTest, FlagPoleIsAColumnOfScoreSegmentsStandingOnTheGround) {
   EXPECT_GE(GroundBelow(door->transform()->position(), 1.5f), 0.0f) << "the door is at the hero's height";
 }
 
-// The hero flown level at each segment's height into the pole: the short cast of the pole check
-// must reach the segment he stopped against, though the solid contact leaves him a skin's width short.
-TEST_F(ShippedLevelTest, AHeroAgainstThePoleFindsTheSegmentAtHisHeight) {
+// The hero flown level at each segment's height into the pole grabs it there: the finish starts
+// and pays that segment's score, though the solid contact leaves him a skin's width short of it.
+TEST_F(ShippedLevelTest, AHeroGrabbingThePoleAtEachHeightGetsThatSegmentsBonus) {
   PlayLevel(1);
-  StepSeconds(1.5f);
-  const engine::GameObject* pole = engine.FindWithTag("finish");
-  ASSERT_NE(pole, nullptr);
-  BrumoPlayerController& hero = Ref(BrumoPlayerController::Instance);
-  engine::Rigidbody2D& body = Ref(hero.rig2d);
-  const float poleX = pole->transform()->position().x;
-  for (engine::GameObject* segment : PoleSegments(*pole)) {
-    SCOPED_TRACE(segment->name);
+  const std::vector<engine::GameObject*> first = PoleSegments(Ref(engine.FindWithTag("finish")));
+  std::vector<std::string> names;
+  for (engine::GameObject* segment : first) names.push_back(segment->name);
+  ASSERT_FALSE(names.empty());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    if (i > 0) PlayLevel(1);  // the pole pays once per scene
+    StepSeconds(1.5f);
+    const engine::GameObject* pole = engine.FindWithTag("finish");
+    ASSERT_NE(pole, nullptr);
+    const engine::GameObject& segment = *PoleSegments(*pole)[i];
+    BrumoPlayerController& hero = Ref(BrumoPlayerController::Instance);
+    engine::Rigidbody2D& body = Ref(hero.rig2d);
+    const float poleX = pole->transform()->position().x;
     hero.immotal = true;
-    hero.transform()->SetPosition({poleX - 1.5f, segment->transform()->position().y, 0.0f});
+    hero.transform()->SetPosition({poleX - 1.5f, segment.transform()->position().y, 0.0f});
+    const float before = GameData::scores;
     Press("right");
-    for (int i = 0; i < 45; ++i) {
+    for (int f = 0; f < 45 && !hero.isCanEarnBonus; ++f) {
       body.gravityScale = 0.0f;
       body.velocity.y = 0.0f;
       Step();
     }
     Release("right");
-    Step();
-    EXPECT_LT(hero.playerPosition().x, poleX) << "the pole stops him";
-    EXPECT_GT(hero.playerPosition().x, poleX - 0.6f) << "the pole stops him";
-    EXPECT_EQ(SegmentAhead(hero), segment->name);
+    ASSERT_TRUE(hero.isCanEarnBonus) << "he never grabbed the pole";
+    EXPECT_FLOAT_EQ(GameData::scores - before, static_cast<float>(std::stoi(segment.name)));
+    EXPECT_TRUE(hero.isMoveToCastle);
+    EXPECT_EQ(Ref(GameController::Instance).gameState, GameController::GAME_STATE::WIN);
   }
 }
 
 // Running right and jumping wherever the ground ends or a wall rises carries the hero from the
-// start to the pole: no gap too wide, no step too high. He passes through the enemies here.
+// start to the pole: no gap too wide, no step too high. The enemies and the floating blocks are
+// taken away here (the scripted run meets them), so only the ground decides; touching the pole
+// starts the finish.
 TEST_F(ShippedLevelTest, Level1CanBeRunAndJumpedFromTheStartToThePole) {
   PlayLevel(1);
   const engine::GameObject* pole = engine.FindWithTag("finish");
   ASSERT_NE(pole, nullptr);
   const float poleX = pole->transform()->position().x;
   BrumoPlayerController& hero = Ref(BrumoPlayerController::Instance);
+  for (Enemy* e : engine.FindObjectsOfType<Enemy>()) e->gameObject()->SetActive(false);
+  for (engine::GameObject* block : engine::GameObject::FindGameObjectsWithTag("Block")) block->SetActive(false);
   Press("right");
   int holding = 0;
   int still = 0;
   float lastX = hero.playerPosition().x;
-  for (int frame = 0; frame < 60 * 60 && still < 60; ++frame) {
+  for (int frame = 0; frame < 60 * 60 && still < 60 && !hero.isCanEarnBonus; ++frame) {
     hero.immotal = true;
     const engine::Vector3 p = hero.playerPosition();
     if (holding > 0 && --holding == 0) Release("jump");
@@ -319,9 +329,10 @@ TEST_F(ShippedLevelTest, Level1CanBeRunAndJumpedFromTheStartToThePole) {
     still = std::fabs(hero.playerPosition().x - lastX) < 1e-4f && hero.isGrounded() ? still + 1 : 0;
     lastX = hero.playerPosition().x;
   }
-  EXPECT_GT(hero.playerPosition().x, poleX - 0.6f) << "stopped at x " << hero.playerPosition().x;
+  ASSERT_TRUE(hero.isCanEarnBonus) << "stopped at x " << hero.playerPosition().x;
+  EXPECT_GT(hero.playerPosition().x, poleX - 0.6f) << "he grabbed it from its left";
   EXPECT_LT(hero.playerPosition().x, poleX);
-  EXPECT_EQ(SegmentAhead(hero), "100") << "he ends at the foot of the pole";
+  EXPECT_EQ(Ref(GameController::Instance).gameState, GameController::GAME_STATE::WIN);
 }
 
 TEST_F(ShippedLevelTest, CastleArenaHasNoFinishAndEndsAtItsRightBound) {
