@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/Subprocess.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,22 +24,12 @@ std::string ReadFile(const std::filesystem::path& file) {
   return text.str();
 }
 
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> lines;
-  std::istringstream in(ReadFile(file));
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
-
 class BrumoExeTest : public ::testing::Test {
  protected:
   // Headless with a data directory and the placeholder settings of its own, whatever the
   // environment of the test run says.
   support::ProcessResult Headless(std::vector<std::string> args) {
-    std::vector<std::string> all{"--headless", "--data-dir", (dir / "data").string(), "--settings",
-                                 std::string(BRUMO_ASSETS_DIR) + "/settings/default.json"};
-    all.insert(all.end(), args.begin(), args.end());
-    return support::RunProcess(BRUMO_EXE, all);
+    return support::RunHeadless(dir / "data", std::move(args));
   }
 
   support::TempDir dir;
@@ -49,7 +39,7 @@ TEST_F(BrumoExeTest, HeadlessRunTracesTheSceneLoadAndExitsCleanly) {
   const std::string trace = (dir / "t.jsonl").string();
   support::ProcessResult r = Headless({"--scene", "EngineDemo", "--seconds", "10", "--trace", trace});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::vector<nlohmann::json> lines = ReadTrace(trace);
+  std::vector<nlohmann::json> lines = support::ReadTrace(trace);
   const nlohmann::json* loaded = nullptr;
   for (const auto& line : lines) {
     if (line.value("event", "") == "scene_loaded") {

@@ -9,25 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/Subprocess.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
 
 TEST(FinishDemoTest, ScriptPlaysTheDemoToTheCastle) {
   support::TempDir dir;
   const std::string trace = (dir / "finish.jsonl").string();
   const std::string assets = BRUMO_ASSETS_DIR;
-  support::ProcessResult r = support::RunProcess(
-      BRUMO_EXE, {"--headless", "--data-dir", (dir / "data").string(), "--settings", assets + "/settings/default.json",
-                  "--scene", "FinishTest", "--input", assets + "/Scripts/finish_demo.txt", "--seconds", "14",
+  support::ProcessResult r = support::RunHeadless(
+      dir / "data", {"--scene", "FinishTest", "--input", assets + "/Scripts/finish_demo.txt", "--seconds", "14",
                   "--seed", "7", "--trace", trace});
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
@@ -35,7 +27,7 @@ TEST(FinishDemoTest, ScriptPlaysTheDemoToTheCastle) {
   int stomps = 0;
   int bonus = -1;
   int stars = -1;
-  for (const auto& line : ReadTrace(trace)) {
+  for (const auto& line : support::ReadTrace(trace)) {
     const std::string event = line.value("event", "");
     if (event == "stomp") ++stomps;
     if (event == "pole_bonus") bonus = line.value("bonus", -1);

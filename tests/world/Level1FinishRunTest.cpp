@@ -12,27 +12,19 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/store/KeyValueStore.h"
-#include "tests/support/Subprocess.h"
+#include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
 namespace worldtest {
 namespace {
-
-std::vector<nlohmann::json> ReadTrace(const std::filesystem::path& file) {
-  std::vector<nlohmann::json> lines;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
 
 TEST(Level1FinishRunTest, ScriptWinsLevel1AndTheStarsAreStored) {
   support::TempDir dir;
   const std::string trace = (dir / "level1.jsonl").string();
   const std::string assets = BRUMO_ASSETS_DIR;
   const std::filesystem::path data = dir / "data";
-  support::ProcessResult r = support::RunProcess(
-      BRUMO_EXE, {"--headless", "--data-dir", data.string(), "--settings", assets + "/settings/default.json",
-                  "--level", "1", "--input", assets + "/Scripts/level1_finish.txt", "--seconds", "38", "--seed", "7",
+  support::ProcessResult r = support::RunHeadless(
+      data, {"--level", "1", "--input", assets + "/Scripts/level1_finish.txt", "--seconds", "38", "--seed", "7",
                   "--trace", trace});
   ASSERT_EQ(r.exitCode, 0) << r.err;
 
@@ -41,7 +33,7 @@ TEST(Level1FinishRunTest, ScriptWinsLevel1AndTheStarsAreStored) {
   int coins = 0;
   int bonus = -1;
   nlohmann::json rated;
-  for (const auto& line : ReadTrace(trace)) {
+  for (const auto& line : support::ReadTrace(trace)) {
     const std::string event = line.value("event", "");
     const std::string enemy = line.value("enemy", "");
     if (event == "coin") ++coins;
