@@ -6,9 +6,8 @@
 #include "core/GameData.h"
 #include "enemies/Enemy.h"
 #include "hero/BrumoPlayerController.h"
-#include "hero/FunctionItem.h"
+#include "hero/HurtHero.h"
 #include "hero/PlayerAnimatiorController.h"
-#include "hero/PlayerDie.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -61,14 +60,17 @@ void Crab::OnTriggerEnter2D(engine::Collider2D* other) {
   }
   if (go->name.find("BrumoPlayer") == std::string::npos) return;
   BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
-  if (!hero || hero->immotal) return;
-  if (GameData::playerCanShoot || GameData::playerHasMush) {
-    hero->immotal = true;
-    if (FunctionItem* item = hero->item ? hero->item.Get() : hero->GetComponent<FunctionItem>()) item->SetPlayerNormal();
-    if (PlayerAnimatiorController* a = hero->animator.Get()) a->EnableShoot(false);
-    return;
+  // A crab hurts a shielded hero too.
+  HurtHeroRule rule;
+  rule.shieldTest = false;
+  switch (HurtHero(hero, rule)) {
+    case HurtOutcome::Shrunk:
+      if (PlayerAnimatiorController* a = hero->animator.Get()) a->EnableShoot(false);
+      break;
+    case HurtOutcome::Died:
+      engine::Debug::Log("Die9");
+      break;
+    default:
+      break;
   }
-  engine::Debug::Log("Die9");
-  PlayerDie* death = hero->playerDie ? hero->playerDie.Get() : PlayerDie::Instance.Get();
-  if (death) death->Die();
 }

@@ -5,8 +5,7 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/GameData.h"
 #include "hero/BrumoPlayerController.h"
-#include "hero/FunctionItem.h"
-#include "hero/PlayerDie.h"
+#include "hero/HurtHero.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -62,16 +61,7 @@ void EDestroy::OnTriggerEnter2D(engine::Collider2D* other) {
   if (BrumoPlayerController* hero = mpc.Get()) {
     const bool walkingToCastle =
         hero->playerState == BrumoPlayerController::PlayerState::MOVE_TO_CASTE || hero->isMoveToCastle;
-    if (hero->isAlive() && !walkingToCastle && !GameData::playerHasSheild && !hero->immotal) {
-      if (GameData::playerHasMush || GameData::playerCanShoot) {
-        hero->immotal = true;
-        if (FunctionItem* item = hero->item ? hero->item.Get() : hero->GetComponent<FunctionItem>()) {
-          item->SetPlayerNormal();
-        }
-      } else if (PlayerDie* death = hero->playerDie ? hero->playerDie.Get() : PlayerDie::Instance.Get()) {
-        death->Die();
-      }
-    }
+    if (!walkingToCastle) HurtHero(hero);
   }
   checkAttack = true;
 }

@@ -3,8 +3,7 @@
 #include "core/GameData.h"
 #include "enemies/Enemy.h"
 #include "hero/BrumoPlayerController.h"
-#include "hero/FunctionItem.h"
-#include "hero/PlayerDie.h"
+#include "hero/HurtHero.h"
 #include "platform/physics/Physics2D.h"
 
 void Snail::Fields(engine::FieldVisitor& f) { f("lmPlayer", lmPlayer); }
@@ -27,14 +26,8 @@ void Snail::FixedUpdate() {
   if (!e || e->turboBoots != Enemy::TURBOR_BOOTS::ACTIVE || e->enemyState != Enemy::ENEMY_STATE::RUNNING) return;
   if (!brumoPlayerController) brumoPlayerController = BrumoPlayerController::Instance;
   BrumoPlayerController* hero = brumoPlayerController.Get();
-  if (!hero || hero->immotal) return;
-  if (GameData::playerCanShoot || GameData::playerHasMush) {
-    hero->immotal = true;
-    FunctionItem* item = hero->item ? hero->item.Get() : hero->GetComponent<FunctionItem>();
-    if (item) item->SetPlayerNormal();
-    return;
-  }
-  PlayerDie* death = hero->playerDie ? hero->playerDie.Get() : hero->GetComponent<PlayerDie>();
-  if (!death) death = PlayerDie::Instance.Get();
-  if (death) death->Die();
+  // A sliding shell hurts a shielded hero too.
+  HurtHeroRule rule;
+  rule.shieldTest = false;
+  HurtHero(hero, rule);
 }
