@@ -8,6 +8,7 @@
 #include "screens/AnimTextProcessing.h"
 #include "screens/CanvasLoading.h"
 #include "screens/LoadingScene.h"
+#include "screens/LoadingUIManager.h"
 #include "screens/MainMenuPlay.h"
 #include "screens/SplashSceneController.h"
 #include "screens/UIGameController.h"
@@ -20,6 +21,7 @@ void RegisterScreensComponents() {
   registry.Register<LoadingScene>("LoadingScene");
   registry.Register<SplashSceneController>("SplashSceneController");
   registry.Register<CanvasLoading>("CanvasLoading");
+  registry.Register<LoadingUIManager>("LoadingUIManager");
   registry.Register<AnimTextProcessing>("AnimTextProcessing");
   registry.Register<AnimText>("AnimText");
   registry.Register<MainMenuPlay>("MainMenuPlay");

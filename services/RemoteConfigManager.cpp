@@ -17,7 +17,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/engine/Debug.h"
-#include "services/AdsNetworksConfig.h"
+#include "ads/AdsNetworksConfig.h"
 
 using engine::Debug;
 

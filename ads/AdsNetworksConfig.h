@@ -1,10 +1,10 @@
 #pragma once
 // The ad front end's remote rules, as the "ads_config" remote value carries them. Its JSON text
-// uses the field names as keys and the index type as its number. Only the record and its initial
-// values live here: the remote defaults table needs its JSON text; the ad front end reads it.
+// uses the field names as keys and the index type as its number.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class AdsNetworkIndexType { WATER_FALL = 0, RANDOM = 1 };
@@ -23,4 +23,7 @@ struct AdsNetworksConfig {
 
   // Compact JSON, fields in declaration order.
   std::string ToJson() const;
+  // A JSON object; keys it lacks keep their initial values. None, with `error` filled, when the
+  // text is not a JSON object or a key holds a value of the wrong kind.
+  static std::optional<AdsNetworksConfig> FromJson(std::string_view text, std::string* error = nullptr);
 };
