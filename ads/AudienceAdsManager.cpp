@@ -81,8 +81,9 @@ std::int64_t AudienceAdsManager::Weight(std::string_view name) const {
   auto it = mediations.find(std::string(name));
   if (it == mediations.end() || !it->is_number_integer()) return 0;
   // Server integers may be anything: negatives count nothing, huge ones are held to an int.
-  const std::int64_t w = it->is_number_unsigned() ? std::numeric_limits<int>::max() : it->get<std::int64_t>();
-  return std::clamp<std::int64_t>(w, 0, std::numeric_limits<int>::max());
+  constexpr std::int64_t kMax = std::numeric_limits<int>::max();
+  if (it->is_number_unsigned()) return static_cast<std::int64_t>(std::min<std::uint64_t>(it->get<std::uint64_t>(), kMax));
+  return std::clamp<std::int64_t>(it->get<std::int64_t>(), 0, kMax);
 }
 
 std::int64_t AudienceAdsManager::MediationTotal() const {
