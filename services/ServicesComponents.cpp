@@ -1,8 +1,13 @@
 #include "services/ServicesComponents.h"
 
 #include "platform/engine/Registry.h"
+#include "services/GameServices.h"
+#include "services/PopupManager.h"
+#include "services/ServicesInit.h"
 
 void RegisterServicesComponents() {
-  [[maybe_unused]] auto& registry = engine::ComponentRegistry::Instance();
-  // The services so far are static classes; the start-up component registers here when it lands.
+  auto& registry = engine::ComponentRegistry::Instance();
+  registry.Register<TarvexSDK::SocialPlatforms::GameServices>("GameServices");
+  registry.Register<TarvexSDK::SocialPlatforms::ServicesInit>("ServicesInit");
+  registry.Register<TarvexSDK::Demo::PopupManager>("PopupManager");
 }
