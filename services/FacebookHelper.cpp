@@ -28,12 +28,7 @@ void FacebookHelper::Login(OnLoginFailedEvent failed, OnLoginSuccessEvent succes
 }
 
 void FacebookHelper::OnInitComplete() {
-  if (SocialLogin::IsInitialized()) {
-    LoginOrBind();
-    return;
-  }
-  engine::Debug::Log("{}", kInitFailed);
-  Fail(kInitFailed);
+  if (Proceed(SocialLogin::IsInitialized(), kInitFailed)) LoginOrBind();
 }
 
 void FacebookHelper::LoginOrBind() {
@@ -46,12 +41,7 @@ void FacebookHelper::LoginOrBind() {
 }
 
 void FacebookHelper::OnLoginAnswer() {
-  if (SocialLogin::IsLoggedIn()) {
-    Bind();
-    return;
-  }
-  engine::Debug::Log("{}", kCancelled);
-  Fail(kCancelled);
+  if (Proceed(SocialLogin::IsLoggedIn(), kCancelled)) Bind();
 }
 
 void FacebookHelper::Bind() {
@@ -65,8 +55,11 @@ void FacebookHelper::Bind() {
   BindAccountHelper::Instance().RequestBindAccount(body, onLoginFailed, onLoginSuccess);
 }
 
-void FacebookHelper::Fail(std::string_view message) {
-  if (OnLoginFailedEvent failed = std::exchange(onLoginFailed, nullptr)) failed(std::string(message));
+bool FacebookHelper::Proceed(bool ok, std::string_view failure) {
+  if (ok) return true;
+  engine::Debug::Log("{}", failure);
+  if (OnLoginFailedEvent failed = std::exchange(onLoginFailed, nullptr)) failed(std::string(failure));
+  return false;
 }
 
 void FacebookHelper::Logout(OnLogoutFinishedEvent callback) {

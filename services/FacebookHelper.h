@@ -34,7 +34,8 @@ class FacebookHelper final : public SingletonObject<FacebookHelper> {
   void LoginOrBind();
   void OnLoginAnswer();
   void Bind();
-  void Fail(std::string_view message);
+  // True when ok; otherwise logs the failure and hands it to the failure callback, once.
+  bool Proceed(bool ok, std::string_view failure);
 
   OnLoginFailedEvent onLoginFailed;
   OnLoginSuccessEvent onLoginSuccess;

@@ -82,12 +82,18 @@ void RestClient::SendRequest(std::string_view method, std::string_view path, con
   engine::Debug::Log("Request Header {}", packageId);
   engine::Debug::Log("Request Header {}", "1");
 
-  if (!IsAllowedBase(request.baseUrl)) {
-    // The address itself is a setting: never logged.
-    engine::Debug::LogError("RestClient: {} {} not sent: the web-service address is not https", request.method, request.path);
+  if (request.baseUrl.empty() || !IsAllowedBase(request.baseUrl)) {
+    std::string_view why = kNoAddress;
+    if (request.baseUrl.empty()) {
+      engine::Debug::LogWarning("RestClient: {} {} not sent: no web-service address is set", request.method, request.path);
+    } else {
+      // The address itself is a setting: never logged.
+      engine::Debug::LogError("RestClient: {} {} not sent: the web-service address is not https", request.method, request.path);
+      why = kRefused;
+    }
     if (!onRequestFinished) return;
     engine::MainThreadDispatcher::Instance().Enqueue(
-        [done = std::move(onRequestFinished)] { done(0, std::string(kRefused), std::string()); });
+        [done = std::move(onRequestFinished), why] { done(0, std::string(why), std::string()); });
     return;
   }
 

@@ -193,25 +193,36 @@ TEST(RestClientBase, OnlyHttpsOrTheLoopbackHostIsAllowed) {
   for (const Case& c : cases) EXPECT_EQ(RestClient::IsAllowedBase(c.base), c.allowed) << c.base;
 }
 
-TEST_F(RestClientTest, ARefusedBaseSendsNothingLogsNoAddressAndAnswersStatusZero) {
-  const std::vector<std::string> bases{"http://refused-host.example.com:" + std::to_string(server.port()), ""};
-  for (const std::string& base : bases) {
-    SCOPED_TRACE(base);
-    UseBase(base);
+TEST_F(RestClientTest, ARefusedOrMissingBaseSendsNothingLogsNoAddressAndAnswersStatusZero) {
+  struct Case {
+    std::string base;
+    std::string_view message;
+    engine::LogLevel level;
+    std::string logged;
+  };
+  const std::vector<Case> cases{
+      {"http://refused-host.example.com:" + std::to_string(server.port()), RestClient::kRefused, engine::LogLevel::Error,
+       "not https"},
+      {"", RestClient::kNoAddress, engine::LogLevel::Warning, "no web-service address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    ClearCaptured();
+    UseBase(c.base);
     Outcome outcome;
     RestClient::SendPostRequest("/v4/games/services/login", std::string(R"({"authToken":"tok-secret"})"), outcome.Callback());
     EXPECT_EQ(outcome.calls, 0) << "never inside the call";
     Wait(outcome);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.message, RestClient::kRefused);
+    EXPECT_EQ(outcome.message, c.message);
     EXPECT_TRUE(outcome.data.empty());
+    bool logged = false;
+    for (const std::string& line : Logged(c.level)) logged = logged || line.find(c.logged) != std::string::npos;
+    EXPECT_TRUE(logged);
+    ExpectNotLogged("refused-host");
+    ExpectNotLogged("tok-secret");
   }
   EXPECT_TRUE(server.Recorded().empty());
-  bool logged = false;
-  for (const std::string& line : Logged(engine::LogLevel::Error)) logged = logged || line.find("not https") != std::string::npos;
-  EXPECT_TRUE(logged);
-  ExpectNotLogged("refused-host");
-  ExpectNotLogged("tok-secret");
 }
 
 }  // namespace
