@@ -4,8 +4,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/sdk/Attribution.h"
-#include "platform/sdk/ServiceSettings.h"
 #include "services/GameAnalytics.h"
+#include "services/GameSDKSettings.h"
 #include "services/SDKInitializer.h"
 #include "services/SDKPlayerPrefs.h"
 
@@ -39,7 +39,7 @@ void AppsFlyersInitializer::Start() {
                                        &AppsFlyersInitializer::onAppOpenAttribution,
                                        &AppsFlyersInitializer::onAppOpenAttributionFailure};
   }
-  sdk::Attribution::InitSDK(sdk::ServiceSettings::Current().attributionDevKey, appID, std::move(receiver));
+  sdk::Attribution::InitSDK(GameSDKSettings::appsflyerKey(), appID, std::move(receiver));
   sdk::Attribution::StartSDK();
 }
 

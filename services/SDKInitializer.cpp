@@ -11,9 +11,9 @@
 #include "platform/sdk/AppPlatform.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/Messaging.h"
-#include "platform/sdk/ServiceSettings.h"
 #include "platform/sdk/SocialLogin.h"
 #include "services/GameAnalytics.h"
+#include "services/GameSDKSettings.h"
 #include "services/GameServices.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SDKLogsPrefs.h"
@@ -173,8 +173,7 @@ void SDKInitializer::InitializeFirebaseComponents() {
 }
 
 void SDKInitializer::InitializeAppsFlyers() {
-  const sdk::ServiceSettings settings = sdk::ServiceSettings::Current();
-  appID = settings.storeAppId;
+  appID = GameSDKSettings::appleAppId();
   Debug::Log("SDKInitializer: starting the attribution service");
   sdk::Attribution::SetIsDebug(false);
   std::optional<sdk::ConversionReceiver> receiver;
@@ -183,7 +182,7 @@ void SDKInitializer::InitializeAppsFlyers() {
                                        &SDKInitializer::onAppOpenAttribution,
                                        &SDKInitializer::onAppOpenAttributionFailure};
   }
-  sdk::Attribution::InitSDK(settings.attributionDevKey, appID, std::move(receiver));
+  sdk::Attribution::InitSDK(GameSDKSettings::appsflyerKey(), appID, std::move(receiver));
   sdk::Attribution::StartSDK();
   isAFinitialized = true;
 }
