@@ -5,7 +5,8 @@
 // thread. It judges nothing: callers decide success by the status.
 //
 // The base address must be https, except on the loopback host: anything else is refused (logged,
-// nothing sent) and reported as status 0, since the bodies carry ids and login tokens.
+// nothing sent) and reported as status 0, since the bodies carry ids and login tokens. A run
+// without the setting has no web service: its requests end the same way, with a warning.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -24,6 +25,7 @@ class RestClient final {
   using QueryParams = engine::HttpFields;
 
   static constexpr std::string_view kRefused = "refused: the web-service address is not https";
+  static constexpr std::string_view kNoAddress = "no web-service address is set";
 
   // The base address from the settings, without a trailing "/".
   static std::string DOMAIN();

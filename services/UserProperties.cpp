@@ -3,9 +3,10 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "services/GameAnalytics.h"
+#include "platform/sdk/Analytics.h"
 
 void UserProperties::SetLevelUnlock(int level) {
   if (level < GameData::GetLevelUnlock("")) return;
-  GameAnalytics::LogFirebaseUserProperty("level", std::string_view(std::to_string(level)));
+  // Straight to the service, not through the queue that waits for the platform.
+  sdk::Analytics::SetUserProperty("level", std::to_string(level));
 }

@@ -5,6 +5,6 @@ class UserProperties final {
   UserProperties() = delete;
 
   // Sets "level" to `level` in decimal when it is at least the unlocked normal level; otherwise
-  // nothing. Goes through the analytics queue like every other user property.
+  // nothing. Sent to the service at once, without the queue.
   static void SetLevelUnlock(int level);
 };

@@ -60,8 +60,9 @@ TEST_F(BrumoExeTest, HeadlessRunTracesTheSceneLoadAndExitsCleanly) {
 TEST_F(BrumoExeTest, SameSeedGivesTheSameTrace) {
   const std::string a = (dir / "a.jsonl").string();
   const std::string b = (dir / "b.jsonl").string();
-  ASSERT_EQ(Headless({"--frames", "120", "--seed", "77", "--trace", a}).exitCode, 0);
-  ASSERT_EQ(Headless({"--frames", "120", "--seed", "77", "--trace", b}).exitCode, 0);
+  // Each from a fresh install: saved counters (the session number, say) belong in the trace.
+  ASSERT_EQ(support::RunHeadless(dir / "data-a", {"--frames", "120", "--seed", "77", "--trace", a}).exitCode, 0);
+  ASSERT_EQ(support::RunHeadless(dir / "data-b", {"--frames", "120", "--seed", "77", "--trace", b}).exitCode, 0);
   const std::string first = ReadFile(a);
   EXPECT_THAT(first, HasSubstr("\"seed\":77"));
   EXPECT_EQ(first, ReadFile(b));

@@ -184,7 +184,7 @@ TEST_F(LogEventFireBaseTest, EachSceneStartIsReportedOncePerInstall) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("mainMenu", 0), 1);
 }
 
-TEST_F(LogEventFireBaseTest, TheLevelPropertyIsSetFromTheUnlockedLevelOnAndWaitsForThePlatform) {
+TEST_F(LogEventFireBaseTest, TheLevelPropertyIsSetFromTheUnlockedLevelOnWithoutWaitingForThePlatform) {
   struct Case {
     int unlocked;
     int level;
@@ -196,14 +196,13 @@ TEST_F(LogEventFireBaseTest, TheLevelPropertyIsSetFromTheUnlockedLevelOnAndWaits
     engine::PlayerPrefs::SetInt("GameLevel", c.unlocked);
     const std::size_t before = sdk::Analytics::Recorded().size();
     UserProperties::SetLevelUnlock(c.level);
-    EXPECT_EQ(sdk::Analytics::Recorded().size(), before) << "nothing reaches an unready service";
-    GameAnalytics::isFirebaseInitialized(true);
+    EXPECT_EQ(GameAnalytics::PendingCount(), 0u) << "the level property never waits in the queue";
     const std::vector<json> lines = sdk::Analytics::Recorded();
     if (c.expected.empty()) {
       EXPECT_EQ(lines.size(), before) << c.unlocked << " " << c.level;
       continue;
     }
-    ASSERT_EQ(lines.size(), before + 1);
+    ASSERT_EQ(lines.size(), before + 1) << "sent while the platform is not yet ready";
     EXPECT_EQ(lines.back().at("type"), "userProperty");
     EXPECT_EQ(lines.back().at("name"), "level");
     EXPECT_EQ(lines.back().at("value"), c.expected);

@@ -1,0 +1,5 @@
+#include "services/DestroyIfProd.h"
+
+#include "platform/engine/GameObject.h"
+
+void DestroyIfProd::Awake() { Destroy(gameObject()); }
