@@ -102,7 +102,7 @@ TEST_F(SettingsTest, TheCommittedDefaultsAreSafePlaceholders) {
   std::string error;
   std::optional<Settings> s = Settings::LoadFile(std::string(BRUMO_ASSETS_DIR) + "/settings/default.json", &error);
   ASSERT_TRUE(s) << error;
-  EXPECT_THAT(s->GetString("webServiceUrl"), ::testing::StartsWith("https://127.0.0.1"));
+  EXPECT_EQ(s->GetString("webServiceUrl", "unset"), "") << "no web service is reached from a plain checkout";
   EXPECT_EQ(s->GetString("packageId"), "com.example.brumo");
 }
 
