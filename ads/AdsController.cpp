@@ -254,9 +254,9 @@ void AdsController::Answer(std::string_view kind, std::string_view placement, st
   // Placement and source as they were when the outcome became known.
   nlohmann::json fields{{"kind", kind}, {"placement", placement}, {"network", source}, {"result", result}};
   InvokeEventLater([fields = std::move(fields), step = std::move(step)]() mutable {
-    step();
     fields["timeScale"] = engine::Time::timeScale();
     engine::Trace::Event("ad_result", fields);
+    step();
   });
 }
 

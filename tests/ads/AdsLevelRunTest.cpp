@@ -56,8 +56,8 @@ const nlohmann::json& Find(const AdRun& run, const std::string& event) {
 
 TEST(AdsLevelRunTest, WithAFillingNetworkTheCheckpointShowsAnInterstitialAndTheLevelGoesOn) {
   const AdRun run = PlayLevel1("ads-fill.json", "level1_finish_ads.txt");
-  EXPECT_EQ(Events(run), (std::vector<std::string>{"please_wait", "ad_requested", "ad_pause", "ad_shown", "ad_resume",
-                                                   "please_wait", "ad_result"}));
+  EXPECT_EQ(Events(run), (std::vector<std::string>{"please_wait", "ad_requested", "ad_pause", "ad_shown", "ad_result",
+                                                   "ad_resume", "please_wait"}));
   EXPECT_EQ(Find(run, "ad_requested").value("placement", ""), "InterInGame");
   EXPECT_EQ(Find(run, "ad_shown").value("timeScale", -1.0), 0.0);
   EXPECT_TRUE(Find(run, "ad_resume").value("musicResumed", false));
@@ -73,7 +73,7 @@ TEST(AdsLevelRunTest, WithAFillingNetworkTheCheckpointShowsAnInterstitialAndTheL
 
 TEST(AdsLevelRunTest, WithTheDefaultSettingsTheCheckpointFailsLaterAndNothingStaysHeld) {
   const AdRun run = PlayLevel1("default.json", "level1_finish.txt");
-  EXPECT_EQ(Events(run), (std::vector<std::string>{"please_wait", "ad_requested", "please_wait", "ad_result"}));
+  EXPECT_EQ(Events(run), (std::vector<std::string>{"please_wait", "ad_requested", "ad_result", "please_wait"}));
   const nlohmann::json& result = Find(run, "ad_result");
   EXPECT_EQ(result.value("result", ""), "failed");
   EXPECT_EQ(result.value("timeScale", 0.0), 1.0);
