@@ -61,9 +61,11 @@ std::vector<DrawVertex> SpriteMesh::Build(const SpriteInfo& sprite, Rect rect, S
     if (nx * ny <= static_cast<float>(kMaxTiles)) {
       for (int j = 0; j < static_cast<int>(ny); ++j) {
         for (int i = 0; i < static_cast<int>(nx); ++i) {
-          const float x0 = rect.x + static_cast<float>(i) * tw, y0 = rect.y + static_cast<float>(j) * th;
-          const float x1 = std::min(x0 + tw, rect.xMax()), y1 = std::min(y0 + th, rect.yMax());
-          Quad(out, Rect::MinMaxRect(x0, y0, x1, y1), Rect(0, 0, (x1 - x0) / tw, (y1 - y0) / th), color);
+          // Rows hang from the top, so ground keeps its grass and a cut row is the bottom one.
+          const float x0 = rect.x + static_cast<float>(i) * tw, y1 = rect.yMax() - static_cast<float>(j) * th;
+          const float x1 = std::min(x0 + tw, rect.xMax()), y0 = std::max(y1 - th, rect.yMin());
+          const float v = (y1 - y0) / th;
+          Quad(out, Rect::MinMaxRect(x0, y0, x1, y1), Rect(0, 1.0f - v, (x1 - x0) / tw, v), color);
         }
       }
       return out;

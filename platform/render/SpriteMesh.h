@@ -1,7 +1,8 @@
 #pragma once
 // Quads that draw a sprite over a rectangle bigger or smaller than its picture: sliced (corners
-// kept, edges and middle stretched) or tiled (the picture repeated from the bottom left, cut at
-// the far edges). Vertices are in the rectangle's own units; uv runs over the sprite's picture.
+// kept, edges and middle stretched) or tiled (the picture repeated from the top left, cut at
+// the right and bottom edges). Vertices are in the rectangle's own units; uv runs over the
+// sprite's picture.
 #include <vector>
 
 #include "platform/render/Rect.h"

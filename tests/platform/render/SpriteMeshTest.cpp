@@ -67,6 +67,17 @@ TEST(SpriteMeshTest, TiledRepeatsThePictureAndCutsTheLastTiles) {
   EXPECT_EQ(q[2].uv, Rect(0, 0, 0.5f, 1));  // the cut tile shows the picture's left half
 }
 
+TEST(SpriteMeshTest, TiledRowsHangFromTheTopSoTheCutRowIsTheBottomOne) {
+  // 1.5 units high: a whole row at the top, then the top half of the picture below it.
+  const auto q = Quads(SpriteMesh::Build(Picture(16, 16), Rect(0, 0, 1, 1.5f), SpriteDrawMode::Tiled, 1.0f / 16.0f,
+                                         Color::white()));
+  ASSERT_EQ(q.size(), 2u);
+  EXPECT_EQ(q[0].at, Rect(0, 0.5f, 1, 1));
+  EXPECT_EQ(q[0].uv, Rect(0, 0, 1, 1));
+  EXPECT_EQ(q[1].at, Rect(0, 0, 1, 0.5f));
+  EXPECT_EQ(q[1].uv, Rect(0, 0.5f, 1, 0.5f));
+}
+
 TEST(SpriteMeshTest, SimpleHugeOrEmptyRectanglesStayCheap) {
   struct Case {
     SpriteDrawMode mode;
