@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/device/Settings.h"
 #include "screens/LoadingScene.h"
 #include "screens/SplashSceneController.h"
 #include "tests/support/TestGame.h"
@@ -88,6 +89,8 @@ class FirstSceneTest : public support::GameTest {
   FirstSceneTest() {
     RegisterOnce();
     app::RegisterGameScenes(BRUMO_ASSETS_DIR);
+    // The game's own placeholder settings: the ad network has a key, as in a real start.
+    engine::Settings::SetCurrent(*engine::Settings::LoadFile(std::string(BRUMO_ASSETS_DIR) + "/settings/default.json"));
   }
 };
 
