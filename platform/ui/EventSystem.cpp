@@ -227,7 +227,11 @@ void UiSystem::Release(PointerEventData& data, GameObject* hit) {
 
 void UiSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released, Vector2 position, bool hover) {
   data.delta = position - data.position;
+  const bool moved = !(position == data.position) || !data.hitTested;
   data.position = position;
+  // A pointer that neither moved nor changed its buttons has nothing new to hit.
+  if (!moved && !pressed && !released) return;
+  data.hitTested = true;
   GameObject* hit = Raycast(position);
   const bool wasDown = data.pointerPress.IsSet() || data.rawPointerPress.IsSet() || data.pointerDrag.IsSet();
   if (hover || pressed || wasDown) HandleEnterExit(data, hit);
