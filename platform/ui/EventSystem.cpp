@@ -56,16 +56,27 @@ void CollectGraphics(Transform* t, const Canvas* drawing, std::vector<Graphic*>&
   for (Transform* child : std::vector<Transform*>(t->Children())) CollectGraphics(child, drawing, out);
 }
 
-void LayoutTree(Transform* t) {
+// True when some layout component ran, which may have moved or sized elements.
+bool LayoutTree(Transform* t) {
   GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy()) return;
-  if (SafeArea* s = go->GetComponent<SafeArea>(); s && s->enabled()) s->Fit();
-  for (Transform* child : std::vector<Transform*>(t->Children())) LayoutTree(child);
-  // Children first, so a group's size comes from children that are already laid out.
-  if (ContentSizeFitter* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Apply();
-  for (LayoutGroup* g : go->GetComponents<LayoutGroup>()) {
-    if (g->enabled()) g->ApplyLayout();
+  if (!go->activeInHierarchy()) return false;
+  bool applied = false;
+  if (SafeArea* s = go->GetComponent<SafeArea>(); s && s->enabled()) {
+    s->Fit();
+    applied = true;
   }
+  for (Transform* child : std::vector<Transform*>(t->Children())) applied = LayoutTree(child) || applied;
+  // Children first, so a group's size comes from children that are already laid out.
+  if (ContentSizeFitter* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) {
+    f->Apply();
+    applied = true;
+  }
+  for (LayoutGroup* g : go->GetComponents<LayoutGroup>()) {
+    if (!g->enabled()) continue;
+    g->ApplyLayout();
+    applied = true;
+  }
+  return applied;
 }
 
 void SyncTree(Transform* t) {
@@ -118,8 +129,8 @@ void UiSystem::UpdateLayout() {
   for (Canvas* c : roots) c->UpdateRoot();
   for (Canvas* c : roots) {
     SyncTree(c->transform());
-    LayoutTree(c->transform());
-    SyncTree(c->transform());
+    // Without layout components nothing moved since the first pass, which a second one would repeat.
+    if (LayoutTree(c->transform())) SyncTree(c->transform());
   }
 }
 
