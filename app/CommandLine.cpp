@@ -37,6 +37,12 @@ CLI::Validator Seconds(double highest) {
       "");
 }
 
+CLI::Validator NotEmpty(const char* what) {
+  return CLI::Validator(
+      [what](std::string& text) -> std::string { return text.empty() ? std::string("expected ") + what + ", got none" : ""; },
+      "");
+}
+
 }  // namespace
 
 std::optional<int> ParseCommandLine(const std::vector<std::string>& args, RunOptions& options, std::ostream& out,
@@ -56,14 +62,18 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, RunOpt
                                    ->type_name("S")
                                    ->check(Seconds(1.0e7));
   framesOption->excludes(secondsOption);
-  cli.add_option("--scene", parsed.scene, "First scene to load (default: the game's first scene)")->type_name("NAME");
+  cli.add_option("--scene", parsed.scene, "First scene to load (default: the game's first scene)")
+      ->type_name("NAME")
+      ->check(NotEmpty("a scene name"));
   CLI::Option* levelOption =
-      cli.add_option("--level", level, "Start this level at once")->type_name("N")->check(WholeNumber(0, 1000000));
+      cli.add_option("--level", level, "Start this level at once")->type_name("N")->check(WholeNumber(1, 1000000));
   cli.add_option("--input", parsed.inputFile,
                  "Timed input script: '<frame> press|release|tap <button>' or '<frame> click <x> <y>' a line")
       ->type_name("FILE");
   cli.add_option("--trace", parsed.traceFile, "Write JSON lines of scene loads and game events")->type_name("FILE");
-  cli.add_option("--screenshot", parsed.screenshotFile, "Write a PNG of the last frame")->type_name("FILE");
+  cli.add_option("--screenshot", parsed.screenshotFile, "Write a PNG of the last frame")
+      ->type_name("FILE")
+      ->check(NotEmpty("a file name"));
   CLI::Option* seedOption = cli.add_option("--seed", seed, "Seed of the random source, for repeatable runs")
                                 ->type_name("N")
                                 ->check(WholeNumber(0, 4294967295LL));
@@ -72,6 +82,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, RunOpt
   cli.add_option("--settings", parsed.settingsFile, "Deployment settings (else BRUMO_SETTINGS, else the defaults)")
       ->type_name("FILE");
   cli.add_option("--assets", parsed.assetsDir, "Directory of the game's data")->type_name("DIR");
+  cli.add_flag("--verbose", parsed.verbose, "Also print the game's informational messages (else warnings and errors only)");
 
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {

@@ -143,6 +143,13 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
     script = std::move(*loaded);
   }
 
+  if (!options.screenshotFile.empty()) {
+    const std::filesystem::path folder = std::filesystem::path(options.screenshotFile).parent_path();
+    if (!folder.empty() && !IsDirectory(folder)) {
+      return Failure(fmt::format("screenshot folder {} does not exist", folder.string()));
+    }
+  }
+
   const std::filesystem::path dataDir = engine::DataDir::Resolve(options.dataDir);
   if (!engine::DataDir::Ensure(dataDir, &error)) return Failure(error);
 
@@ -170,6 +177,10 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
 
     std::string first = options.scene;
     if (options.level) {
+      const std::string levelPath = fmt::format("LevelObject/Level{}", *options.level);
+      if (!engine::Resources::FindFile(levelPath, {".json", ".tmj"})) {
+        return Failure(fmt::format("there is no level {} (no {}.tmj in {})", *options.level, levelPath, assets.string()));
+      }
       // A level asked for on the command line is played in the play scene at once.
       GameData::level = *options.level;
       if (first.empty()) first = "MainPlay";

@@ -12,6 +12,7 @@ struct RunOptions {
   static constexpr int kDefaultFrames = 600;
 
   bool headless = false;
+  bool verbose = false;  // the log's informational lines too, not only warnings and errors
   std::optional<std::int64_t> frames;
   std::optional<double> seconds;
   std::string scene;         // empty: the first game scene

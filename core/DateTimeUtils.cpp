@@ -52,7 +52,8 @@ void DateTimeUtils::PutDateTime(const DateTime& dateInput, std::string_view key)
 }
 
 std::string DateTimeUtils::ToAtSignText(const DateTime& date) {
-  return fmt::format("{}@{}@{}@{}@{}@{}", date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(),
+  // Four year digits: the reader wants one part longer than a digit, which years 1 to 9 lack.
+  return fmt::format("{:04}@{}@{}@{}@{}@{}", date.Year(), date.Month(), date.Day(), date.Hour(), date.Minute(),
                      date.Second());
 }
 

@@ -70,6 +70,13 @@ bool Device::IsOpenable(std::string_view url) {
 std::string Device::Redacted(std::string_view url) {
   const std::size_t cut = url.find_first_of("?#");
   std::string shown(url.substr(0, cut));
+  // A user name and password before the host stay out of the log.
+  if (const std::size_t scheme = shown.find("://"); scheme != std::string::npos) {
+    const std::size_t host = scheme + 3;
+    const std::size_t authorityEnd = std::min(shown.find('/', host), shown.size());
+    const std::size_t at = shown.rfind('@', authorityEnd == 0 ? 0 : authorityEnd - 1);
+    if (at != std::string::npos && at >= host) shown.replace(host, at + 1 - host, "...@");
+  }
   if (cut != std::string_view::npos) shown += "?...";
   return shown;
 }

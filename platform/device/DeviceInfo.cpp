@@ -158,6 +158,7 @@ std::string DeviceInfo::DeviceIdentifier() {
   if (id.empty()) {
     id = NewIdentifier();
     PlayerPrefs::SetString(kIdentifierKey, id);
+    PlayerPrefs::Store().RestrictToOwner();  // an id that follows the player is private, as a token is
   }
   std::lock_guard lock(s.mutex);
   s.identifier = id;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 
@@ -16,8 +17,67 @@ Settings& CurrentSettings() {
   return settings;
 }
 
-// The parser's message carries a snippet of the text, which may hold a secret; keep the position.
-std::string Where(const nlohmann::json::parse_error& e) { return fmt::format("byte {}", e.byte); }
+// Follows the keys while parsing so that an error can name the key it happened in. The parser's
+// own message quotes the text, which may hold a secret: only the position and the key go out.
+class KeyTracker final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string path;    // of the value being parsed when it failed
+  bool overflow = false;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    frames_.push_back({true, {}, 0});
+    return true;
+  }
+  bool key(string_t& name) override {
+    frames_.back().key = name;
+    return true;
+  }
+  bool end_object() override { return End(); }
+  bool start_array(std::size_t) override {
+    frames_.push_back({false, {}, 0});
+    return true;
+  }
+  bool end_array() override { return End(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    overflow = e.id == 406;  // a number too large for a double
+    for (const Frame& f : frames_) {
+      if (f.object && f.key.empty()) break;
+      path += f.object ? (path.empty() ? "" : ".") + f.key : fmt::format("[{}]", f.index);
+    }
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool object = true;
+    std::string key;
+    std::size_t index = 0;
+  };
+  bool Value() {
+    if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+    return true;
+  }
+  bool End() {
+    frames_.pop_back();
+    return Value();
+  }
+  std::vector<Frame> frames_;
+};
+
+std::string ParseProblem(std::string_view text, std::size_t byte) {
+  KeyTracker tracker;
+  nlohmann::json::sax_parse(text.begin(), text.end(), &tracker);
+  const std::string key = tracker.path.empty() ? "" : fmt::format(" in key '{}'", tracker.path);
+  if (tracker.overflow) return fmt::format("a number too large to read{}", key);
+  return fmt::format("not valid JSON at byte {}{}", byte, key);
+}
 
 }  // namespace
 
@@ -30,7 +90,10 @@ std::optional<Settings> Settings::Parse(std::string_view text, std::string* erro
   try {
     values = nlohmann::json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {
-    if (error) *error = fmt::format("not valid JSON at {}", Where(e));
+    if (error) *error = ParseProblem(text, e.byte);
+    return std::nullopt;
+  } catch (const nlohmann::json::exception&) {
+    if (error) *error = ParseProblem(text, 0);
     return std::nullopt;
   }
   if (!values.is_object()) {
@@ -53,7 +116,7 @@ std::optional<Settings> Settings::LoadFile(const std::filesystem::path& file, st
   std::string reason;
   std::optional<Settings> settings = Parse(text.str(), &reason);
   if (!settings) {
-    if (error) *error = fmt::format("settings file {} is {}", file.string(), reason);
+    if (error) *error = fmt::format("settings file {}: {}", file.string(), reason);
     return std::nullopt;
   }
   settings->source_ = file;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class Component : public Object {
   bool CompareTag(std::string_view t) const;
 
   bool enabled() const { return enabled_; }
+  // Set when attached: the slot of its concrete type (-1 before) and its place in creation order.
+  int typeSlot() const { return typeSlot_; }
+  std::uint64_t creationOrder() const { return creationOrder_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
 
@@ -79,6 +83,8 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool inBatch_ = false;       // built by a loader; life-cycle calls wait for the batch end
   int executionOrder_ = 0;
+  int typeSlot_ = -1;
+  std::uint64_t creationOrder_ = 0;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ using ListenerList = std::vector<Entry>;
 
 struct LogState final {
   std::atomic<bool> enabled{true};
+  std::atomic<int> consoleLevel{static_cast<int>(LogLevel::Info)};
+  std::atomic<bool> hasListeners{false};
   std::mutex mutex;
   int nextId = 1;
   // Replaced on every change, so emitting only copies a pointer under the lock.
@@ -60,7 +62,7 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
 }
 
 void Emit(LogLevel level, std::string_view message) {
-  Logger().log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));
+  if (static_cast<int>(level) >= State().consoleLevel.load(std::memory_order_relaxed)) Logger().log(ToSpdlog(level), spdlog::string_view_t(message.data(), message.size()));
   std::shared_ptr<const ListenerList> listeners;
   {
     std::lock_guard lock(State().mutex);
@@ -80,7 +82,7 @@ void Emit(LogLevel level, std::string_view message) {
 }  // namespace
 
 void Debug::Log(std::string_view message) {
-  if (IsEnabled()) Emit(LogLevel::Info, message);
+  if (InfoWanted()) Emit(LogLevel::Info, message);
 }
 
 void Debug::LogWarning(std::string_view message) {
@@ -93,6 +95,19 @@ void Debug::SetEnabled(bool on) { State().enabled.store(on, std::memory_order_re
 
 bool Debug::IsEnabled() { return State().enabled.load(std::memory_order_relaxed); }
 
+void Debug::SetConsoleLevel(LogLevel level) {
+  State().consoleLevel.store(static_cast<int>(level), std::memory_order_relaxed);
+}
+
+LogLevel Debug::ConsoleLevel() { return static_cast<LogLevel>(State().consoleLevel.load(std::memory_order_relaxed)); }
+
+bool Debug::InfoWanted() {
+  const LogState& state = State();
+  return state.enabled.load(std::memory_order_relaxed) &&
+         (state.consoleLevel.load(std::memory_order_relaxed) <= static_cast<int>(LogLevel::Info) ||
+          state.hasListeners.load(std::memory_order_relaxed));
+}
+
 int Debug::AddListener(Listener listener) {
   LogState& state = State();
   std::shared_ptr<const ListenerList> old;
@@ -100,6 +115,7 @@ int Debug::AddListener(Listener listener) {
   auto next = std::make_shared<ListenerList>(*state.listeners);
   const int id = state.nextId++;
   if (listener) next->push_back(Entry{id, std::move(listener)});
+  state.hasListeners.store(!next->empty(), std::memory_order_relaxed);
   old = std::exchange(state.listeners, std::move(next));
   return id;
 }
@@ -110,6 +126,7 @@ void Debug::RemoveListener(int id) {
   std::lock_guard lock(state.mutex);
   auto next = std::make_shared<ListenerList>(*state.listeners);
   std::erase_if(*next, [id](const Entry& entry) { return entry.id == id; });
+  state.hasListeners.store(!next->empty(), std::memory_order_relaxed);
   old = std::exchange(state.listeners, std::move(next));
 }
 

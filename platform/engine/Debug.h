@@ -23,7 +23,7 @@ public:
   template <class... Args>
     requires(sizeof...(Args) > 0)
   static void Log(fmt::format_string<Args...> format, Args&&... args) {
-    if (!IsEnabled()) return;  // skip the formatting work in production
+    if (!InfoWanted()) return;  // skip the formatting work when nobody reads it
     Log(std::string_view(fmt::format(format, std::forward<Args>(args)...)));
   }
   template <class... Args>
@@ -41,6 +41,11 @@ public:
   // Off drops Log and LogWarning (stderr and listeners alike); errors always go out.
   static void SetEnabled(bool on);
   static bool IsEnabled();
+  // The least level that reaches stderr (Info until set); listeners still hear every level.
+  static void SetConsoleLevel(LogLevel level);
+  static LogLevel ConsoleLevel();
+  // Someone reads informational lines: enabled, and stderr or a listener takes them.
+  static bool InfoWanted();
 
   // Any thread. A listener may be called from any thread that logs, and once more by a line that
   // was already on its way when RemoveListener ran on another thread.

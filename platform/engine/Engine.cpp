@@ -334,6 +334,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
   t->awoken_ = true;
   go->transform_ = t.get();
   components_.push_back(t.get());
+  Index(t.get());
   go->components_.push_back(std::move(t));
   if (parent) {
     go->transform_->parent_ = parent;
@@ -349,6 +350,13 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
   return go;
 }
 
+void Engine::Index(Component* c) {
+  c->typeSlot_ = ComponentTypes::SlotOf(*c);
+  c->creationOrder_ = nextCreationOrder_++;
+  if (static_cast<std::size_t>(c->typeSlot_) >= bySlot_.size()) bySlot_.resize(static_cast<std::size_t>(c->typeSlot_) + 1);
+  bySlot_[static_cast<std::size_t>(c->typeSlot_)].push_back(c);
+}
+
 Component* Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> owned) {
   if (!go || go->IsDestroyed() || !owned) return nullptr;
   Component* c = owned.get();
@@ -357,6 +365,7 @@ Component* Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> ow
   c->executionOrder_ = ComponentRegistry::Instance().ExecutionOrder(std::type_index(typeid(*c)));
   go->components_.push_back(std::move(owned));
   components_.push_back(c);
+  Index(c);
   byOrder_[c->executionOrder_].push_back(c);
   if (go->inBatch_ || batchDepth_ > 0) {
     c->inBatch_ = true;
@@ -663,6 +672,7 @@ void Engine::Compact() {
   if (needsCompact_) {
     needsCompact_ = false;
     components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+    for (auto& v : bySlot_) v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
     for (auto it = byOrder_.begin(); it != byOrder_.end();) {
       auto& v = it->second;
       v.erase(std::remove_if(v.begin(), v.end(), dead), v.end());
@@ -1037,5 +1047,24 @@ int Application::targetFrameRate() { return Engine::Get().time().targetFrameRate
 void Application::SetTargetFrameRate(int fps) { Engine::Get().time().targetFrameRate = fps; }
 void Application::Quit() { Engine::Get().RequestQuit(); }
 bool Application::isQuitting() { return Engine::Current() && Engine::Current()->QuitRequested(); }
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+std::unordered_map<std::type_index, int>& TypeSlots() {
+  static std::unordered_map<std::type_index, int> slots;
+  return slots;
+}
+
+}  // namespace
+
+int ComponentTypes::SlotOf(const Component& c) {
+  std::unordered_map<std::type_index, int>& slots = TypeSlots();
+  return slots.try_emplace(std::type_index(typeid(c)), static_cast<int>(slots.size())).first->second;
+}
+
+int ComponentTypes::Count() { return static_cast<int>(TypeSlots().size()); }
 
 }  // namespace engine

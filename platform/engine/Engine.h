@@ -5,6 +5,7 @@
 // contact callbacks, physics-step waits), Update, routines, tweens, LateUpdate, animation,
 // drawing, end-of-frame waits, deferred destroys, scene activation. First-frame calls (Start)
 // run before the physics steps and again before Update, for whatever was created since.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Registry.h"
@@ -174,6 +176,10 @@ class Engine final {
   };
 
   static bool RunsBefore(const Handle<Component>& a, const Handle<Component>& b);
+  void Index(Component* c);
+  // The slots of this engine's live types that are of T, learnt as they come.
+  template <class T> const std::vector<int>& SlotsOfType() const;
+  bool Listed(const Component* c, bool includeInactive) const;
   void Awaken(std::vector<Component*> components);
   void RunCreation(Component* c);
   void CallEnable(Component* c);
@@ -205,6 +211,8 @@ class Engine final {
 
   std::vector<std::unique_ptr<GameObject>> objects_;   // creation order
   std::vector<Component*> components_;                // creation order; nulls compacted away
+  std::vector<std::vector<Component*>> bySlot_;       // by concrete type slot, each in creation order
+  std::uint64_t nextCreationOrder_ = 1;
   std::map<int, std::vector<Component*>> byOrder_;    // execution order buckets
   std::vector<Component*> pendingStarts_;
   std::vector<Handle<GameObject>> pendingObjectDestroys_;
@@ -236,24 +244,61 @@ class Engine final {
 };
 
 template <class T>
-T* Engine::FindObjectOfType(bool includeInactive) const {
-  for (Component* c : components_) {
-    if (!c || c->IsDestroyed()) continue;
-    if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-    if (auto* t = dynamic_cast<T*>(c)) return t;
+const std::vector<int>& Engine::SlotsOfType() const {
+  // A slot is learnt from one of its components, so look at the unknown ones this engine has.
+  for (std::size_t slot = 0; slot < bySlot_.size(); ++slot) {
+    if (componenttypes::Known<T>(static_cast<int>(slot)) != componenttypes::Unknown) continue;
+    for (Component* c : bySlot_[slot]) {
+      if (c && !c->IsDestroyed()) {
+        componenttypes::Learn<T>(c);
+        break;
+      }
+    }
   }
-  return nullptr;
+  return componenttypes::Match<T>::Slots();
+}
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) const {
+  Component* first = nullptr;
+  for (int slot : SlotsOfType<T>()) {
+    if (static_cast<std::size_t>(slot) >= bySlot_.size()) continue;
+    for (Component* c : bySlot_[static_cast<std::size_t>(slot)]) {
+      if (first && c->creationOrder() > first->creationOrder()) break;
+      if (Listed(c, includeInactive)) {
+        first = c;
+        break;
+      }
+    }
+  }
+  return ComponentAs<T>(first);
 }
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
-  std::vector<T*> out;
-  for (Component* c : components_) {
-    if (!c || c->IsDestroyed()) continue;
-    if (!includeInactive && !c->gameObject()->activeInHierarchy()) continue;
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  std::vector<Component*> found;
+  int lists = 0;
+  for (int slot : SlotsOfType<T>()) {
+    if (static_cast<std::size_t>(slot) >= bySlot_.size()) continue;
+    const std::size_t before = found.size();
+    for (Component* c : bySlot_[static_cast<std::size_t>(slot)]) {
+      if (Listed(c, includeInactive)) found.push_back(c);
+    }
+    lists += found.size() > before ? 1 : 0;
   }
+  // Several types of T: back into creation order.
+  if (lists > 1) {
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->creationOrder() < b->creationOrder(); });
+  }
+  std::vector<T*> out;
+  out.reserve(found.size());
+  for (Component* c : found) out.push_back(ComponentAs<T>(c));
   return out;
+}
+
+inline bool Engine::Listed(const Component* c, bool includeInactive) const {
+  return c && !c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy());
 }
 
 // Engine-wide calls in the engine's own spelling, for game code.

@@ -377,6 +377,19 @@ void Input::UnbindKey(KeyCode key) { State().bindings.erase(key); }
 
 void Input::ResetKeyBindings() { State().bindings = DefaultBindings(); }
 
+std::vector<std::string> Input::ButtonNames() {
+  std::set<std::string> names;
+  for (const auto& bindings : {DefaultBindings(), State().bindings}) {
+    for (const auto& [key, buttons] : bindings) names.insert(buttons.begin(), buttons.end());
+  }
+  return {names.begin(), names.end()};
+}
+
+bool Input::IsButtonName(std::string_view name) {
+  const std::vector<std::string> names = ButtonNames();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 std::vector<std::string> Input::ButtonsOfKey(KeyCode key) {
   const auto& b = State().bindings;
   auto it = b.find(key);

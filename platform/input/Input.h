@@ -89,6 +89,9 @@ class Input final {
   static void UnbindKey(KeyCode key);
   static void ResetKeyBindings();
   static std::vector<std::string> ButtonsOfKey(KeyCode key);
+  // The buttons the game reads (those of the default key bindings and any bound since), sorted.
+  static std::vector<std::string> ButtonNames();
+  static bool IsButtonName(std::string_view name);
 
   // Touches in this frame, in the order their fingers came down. A finger that went up in the
   // last frame is gone. The first finger down also drives pointer button 0.

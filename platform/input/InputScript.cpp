@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/input/Input.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,37 @@ std::vector<std::string_view> Words(std::string_view text) {
     if (i > start) words.push_back(text.substr(start, i - start));
   }
   return words;
+}
+
+constexpr std::size_t kShownChars = 60;
+
+// A piece of the script as a message shows it: control characters escaped, long text cut.
+std::string Shown(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i == kShownChars) {
+      out += "...";
+      break;
+    }
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7f) {
+      out += fmt::format("\\x{:02x}", c);
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string KnownButtons() {
+  std::string names;
+  for (const std::string& name : Input::ButtonNames()) names += (names.empty() ? "" : ", ") + name;
+  return names;
 }
 
 bool ParseFrame(std::string_view word, std::uint64_t& out) {
@@ -41,7 +74,7 @@ bool ParseCoordinate(std::string_view word, float& out) {
 std::string ParseLine(std::string_view text, InputEvent& event) {
   std::vector<std::string_view> words = Words(text);
   if (words.size() < 2) return kUsage;
-  if (!ParseFrame(words[0], event.frame)) return fmt::format("'{}' is not a frame number", words[0]);
+  if (!ParseFrame(words[0], event.frame)) return fmt::format("'{}' is not a frame number", Shown(words[0]));
   if (event.frame == 0) return "frames start at 1";
   std::string_view verb = words[1];
   if (verb == "click") {
@@ -59,9 +92,12 @@ std::string ParseLine(std::string_view text, InputEvent& event) {
   } else if (verb == "tap") {
     event.action = InputAction::Tap;
   } else {
-    return fmt::format("unknown action '{}'; {}", verb, kUsage);
+    return fmt::format("unknown action '{}'; {}", Shown(verb), kUsage);
   }
   if (words.size() != 3) return fmt::format("expected '<frame> {} <button>'", verb);
+  if (!Input::IsButtonName(words[2])) {
+    return fmt::format("unknown button '{}' (buttons: {})", Shown(words[2]), KnownButtons());
+  }
   event.button = std::string(words[2]);
   return {};
 }
@@ -87,7 +123,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
     InputEvent event;
     event.line = number;
     if (std::string reason = ParseLine(line, event); !reason.empty()) {
-      if (error) *error = fmt::format("line {}: {}: \"{}\"", number, reason, raw);
+      if (error) *error = fmt::format("line {}: {}: \"{}\"", number, reason, Shown(raw));
       return std::nullopt;
     }
     events.push_back(std::move(event));

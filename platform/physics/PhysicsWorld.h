@@ -95,6 +95,8 @@ class PhysicsWorld final : public EngineSystem {
   std::size_t SimulatedBodyCount() const;  // Box2D bodies: one per Rigidbody2D or static collider
   // Touching pairs (contacts and trigger overlaps) after the last step.
   std::size_t ContactCount() const;
+  // The Box2D world underneath, read-only: for benchmarks that measure our layer against it.
+  const b2World& Box2DWorld() const { return *world_; }
 
  private:
   friend class Collider2D;

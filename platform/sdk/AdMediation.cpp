@@ -66,9 +66,9 @@ AdUnitBehaviour UnitFrom(const nlohmann::json& j, const char* name) {
   const nlohmann::json unit = standin::Object(j, name);
   AdUnitBehaviour b;
   b.fill = std::clamp(standin::Number(unit, "ads", "fill", 1.0), 0.0, 1.0);
-  b.loadLatencySeconds = std::max(0.0, standin::Number(unit, "ads", "loadLatencySeconds", 0.5));
-  b.loadFailures = std::max(0, static_cast<int>(standin::Number(unit, "ads", "loadFailures", 0)));
-  b.showFailures = std::max(0, static_cast<int>(standin::Number(unit, "ads", "showFailures", 0)));
+  b.loadLatencySeconds = standin::Seconds(unit, "ads", "loadLatencySeconds", 0.5);
+  b.loadFailures = static_cast<int>(standin::Number(unit, "ads", "loadFailures", 0, 0, 1e6, true));
+  b.showFailures = static_cast<int>(standin::Number(unit, "ads", "showFailures", 0, 0, 1e6, true));
   if (auto it = unit.find("revenue"); it != unit.end() && it->is_number()) b.revenue = it->get<double>();
   return b;
 }
@@ -240,12 +240,12 @@ AdBehaviour AdBehaviour::FromSettings() {
   b.interstitial = UnitFrom(j, "interstitial");
   b.rewarded = UnitFrom(j, "rewarded");
   b.banner = UnitFrom(j, "banner");
-  b.adSeconds = std::max(0.0, standin::Number(j, "ads", "adSeconds", 2.0));
+  b.adSeconds = standin::Seconds(j, "ads", "adSeconds", 2.0);
   b.rewardBeforeClose = standin::Flag(j, "ads", "rewardBeforeClose", true);
-  b.rewardedRetrySeconds = std::max(0.1, standin::Number(j, "ads", "rewardedRetrySeconds", 5.0));
+  b.rewardedRetrySeconds = std::max(0.1, standin::Seconds(j, "ads", "rewardedRetrySeconds", 5.0));
   b.adNetwork = standin::Text(j, "ads", "adNetwork", "stand-in");
   b.country = standin::Text(j, "ads", "country", "US");
-  b.seed = static_cast<std::uint32_t>(standin::Number(j, "ads", "seed", 1));
+  b.seed = static_cast<std::uint32_t>(standin::Number(j, "ads", "seed", 1, 0, 4294967295.0, true));
   return b;
 }
 

@@ -53,7 +53,7 @@ PlatformBehaviour PlatformBehaviour::FromSettings() {
   PlatformBehaviour b;
   b.dependencies = AppPlatform::Parse(standin::Text(j, "platform", "dependencies", "available"), DependencyStatus::Available);
   b.afterRepair = AppPlatform::Parse(standin::Text(j, "platform", "afterRepair", "available"), DependencyStatus::Available);
-  b.latencySeconds = standin::Number(j, "platform", "latencySeconds", 0.0);
+  b.latencySeconds = standin::Seconds(j, "platform", "latencySeconds", 0.0);
   return b;
 }
 
@@ -68,7 +68,8 @@ DependencyStatus AppPlatform::Parse(std::string_view text, DependencyStatus fall
   for (const auto& [value, name] : kNames) {
     if (name == text) return value;
   }
-  engine::Debug::LogWarning("unknown dependency status '{}' in the stand-in settings", text);
+  // The text comes from the settings, which are never logged.
+  engine::Debug::LogWarning("unknown dependency status in the stand-in settings; using '{}'", Name(fallback));
   return fallback;
 }
 

@@ -53,7 +53,7 @@ AttributionBehaviour AttributionBehaviour::FromSettings() {
   b.attributionData = JsonText(j, "attributionData");
   b.attributionError = JsonText(j, "attributionError");
   b.installId = standin::Text(j, "attribution", "installId", "");
-  b.latencySeconds = std::max(0.0, standin::Number(j, "attribution", "latencySeconds", 0.5));
+  b.latencySeconds = standin::Seconds(j, "attribution", "latencySeconds", 0.5);
   return b;
 }
 

@@ -33,7 +33,7 @@ LinkState& L() {
 }
 
 double MessagingLatency() {
-  return standin::Number(StandInSettings("messaging"), "messaging", "latencySeconds", 0.0);
+  return standin::Seconds(StandInSettings("messaging"), "messaging", "latencySeconds", 0.0);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ int DeepLinks::OnLinkReceived(std::function<void(const std::string&)> listener) 
         [generation, listener, url] {
           if (L().generation.load() == generation) listener(url);
         },
-        standin::Number(j, "deepLink", "latencySeconds", 0.0));
+        standin::Seconds(j, "deepLink", "latencySeconds", 0.0));
   }
   return L().links.Add(std::move(listener));
 }

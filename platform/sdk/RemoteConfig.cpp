@@ -145,7 +145,7 @@ RemoteConfigBehaviour RemoteConfigBehaviour::FromSettings() {
   RemoteConfigBehaviour b;
   b.file = standin::Text(j, "remoteConfig", "file", "");
   b.url = standin::Text(j, "remoteConfig", "url", "");
-  b.latencySeconds = std::max(0.0, standin::Number(j, "remoteConfig", "latencySeconds", 0.1));
+  b.latencySeconds = standin::Seconds(j, "remoteConfig", "latencySeconds", 0.1);
   b.fail = standin::Flag(j, "remoteConfig", "fail", false);
   return b;
 }

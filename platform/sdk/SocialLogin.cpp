@@ -71,7 +71,7 @@ SocialLoginBehaviour SocialLoginBehaviour::FromSettings() {
   b.token = standin::Text(j, "socialLogin", "token", b.token);
   b.appLink = standin::Text(j, "socialLogin", "appLink", b.appLink);
   b.hidesGame = standin::Flag(j, "socialLogin", "hidesGame", b.hidesGame);
-  b.latencySeconds = std::max(0.0, standin::Number(j, "socialLogin", "latencySeconds", b.latencySeconds));
+  b.latencySeconds = standin::Seconds(j, "socialLogin", "latencySeconds", b.latencySeconds);
   return b;
 }
 

@@ -56,16 +56,27 @@ void CollectGraphics(Transform* t, const Canvas* drawing, std::vector<Graphic*>&
   for (Transform* child : std::vector<Transform*>(t->Children())) CollectGraphics(child, drawing, out);
 }
 
-void LayoutTree(Transform* t) {
+// True when some layout component ran, which may have moved or sized elements.
+bool LayoutTree(Transform* t) {
   GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy()) return;
-  if (SafeArea* s = go->GetComponent<SafeArea>(); s && s->enabled()) s->Fit();
-  for (Transform* child : std::vector<Transform*>(t->Children())) LayoutTree(child);
-  // Children first, so a group's size comes from children that are already laid out.
-  if (ContentSizeFitter* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Apply();
-  for (LayoutGroup* g : go->GetComponents<LayoutGroup>()) {
-    if (g->enabled()) g->ApplyLayout();
+  if (!go->activeInHierarchy()) return false;
+  bool applied = false;
+  if (SafeArea* s = go->GetComponent<SafeArea>(); s && s->enabled()) {
+    s->Fit();
+    applied = true;
   }
+  for (Transform* child : std::vector<Transform*>(t->Children())) applied = LayoutTree(child) || applied;
+  // Children first, so a group's size comes from children that are already laid out.
+  if (ContentSizeFitter* f = go->GetComponent<ContentSizeFitter>(); f && f->enabled()) {
+    f->Apply();
+    applied = true;
+  }
+  for (LayoutGroup* g : go->GetComponents<LayoutGroup>()) {
+    if (!g->enabled()) continue;
+    g->ApplyLayout();
+    applied = true;
+  }
+  return applied;
 }
 
 void SyncTree(Transform* t) {
@@ -118,8 +129,8 @@ void UiSystem::UpdateLayout() {
   for (Canvas* c : roots) c->UpdateRoot();
   for (Canvas* c : roots) {
     SyncTree(c->transform());
-    LayoutTree(c->transform());
-    SyncTree(c->transform());
+    // Without layout components nothing moved since the first pass, which a second one would repeat.
+    if (LayoutTree(c->transform())) SyncTree(c->transform());
   }
 }
 
@@ -227,7 +238,11 @@ void UiSystem::Release(PointerEventData& data, GameObject* hit) {
 
 void UiSystem::ProcessPointer(PointerEventData& data, bool pressed, bool released, Vector2 position, bool hover) {
   data.delta = position - data.position;
+  const bool moved = !(position == data.position) || !data.hitTested;
   data.position = position;
+  // A pointer that neither moved nor changed its buttons has nothing new to hit.
+  if (!moved && !pressed && !released) return;
+  data.hitTested = true;
   GameObject* hit = Raycast(position);
   const bool wasDown = data.pointerPress.IsSet() || data.rawPointerPress.IsSet() || data.pointerDrag.IsSet();
   if (hover || pressed || wasDown) HandleEnterExit(data, hit);

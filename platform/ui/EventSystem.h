@@ -37,6 +37,7 @@ struct PointerEventData {
   float clickTime = 0.0f;  // unscaled time of the last press
   bool eligibleForClick = false;
   bool dragging = false;
+  bool hitTested = false;  // hit-tested once at least; after that only when it moves or clicks
   bool used = false;
   Handle<GameObject> pointerEnter;     // what it is over now
   Handle<GameObject> pointerPress;     // what took the down

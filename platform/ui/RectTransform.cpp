@@ -12,9 +12,23 @@ namespace engine {
 RectTransform* RectOf(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
 RectTransform* RectOf(const Component* c) { return c ? RectOf(c->gameObject()) : nullptr; }
 
+namespace {
+// Bumped whenever a rectangle is made or freed, so a cached parent rectangle is never stale.
+std::uint64_t g_rectEpoch = 1;
+}  // namespace
+
+RectTransform::RectTransform() { ++g_rectEpoch; }
+
+RectTransform::~RectTransform() { ++g_rectEpoch; }
+
 RectTransform* RectTransform::parentRectTransform() const {
   const Transform* p = transform()->parent();
-  return p ? RectOf(p->gameObject()) : nullptr;
+  if (p != cachedParent_ || cachedEpoch_ != g_rectEpoch || (cachedParentRect_ && cachedParentRect_->IsDestroyed())) {
+    cachedParent_ = p;
+    cachedEpoch_ = g_rectEpoch;
+    cachedParentRect_ = p ? RectOf(p->gameObject()) : nullptr;
+  }
+  return cachedParentRect_;
 }
 
 Rect RectTransform::parentRect() const {

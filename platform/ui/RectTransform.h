@@ -7,6 +7,8 @@
 // and that rotation and scale turn about. The object's Transform stays the truth for placement: the
 // anchored position is the local position less the anchor reference, so code that moves
 // `transform()->localPosition` (or tweens it) and code that sets the anchored position agree.
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
 #include "platform/render/Rect.h"
@@ -17,6 +19,11 @@ class Canvas;
 
 class RectTransform final : public Component {
  public:
+  RectTransform();
+  ~RectTransform() override;
+  RectTransform(const RectTransform&) = delete;
+  RectTransform& operator=(const RectTransform&) = delete;
+
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
@@ -70,6 +77,10 @@ class RectTransform final : public Component {
   mutable const Transform* lastParent_ = nullptr;
   mutable bool synced_ = false;
   mutable bool adoptFirst_ = true;
+  // The parent's rectangle, looked up again only when the parent or the set of rectangles changed.
+  mutable const Transform* cachedParent_ = nullptr;
+  mutable RectTransform* cachedParentRect_ = nullptr;
+  mutable std::uint64_t cachedEpoch_ = 0;
   void MarkWrite() const {
     synced_ = false;
     adoptFirst_ = false;

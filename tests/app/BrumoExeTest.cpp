@@ -15,6 +15,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -81,6 +82,12 @@ TEST_F(BrumoExeTest, ErrorsExitNonZeroWithAOneLineReason) {
       {"bad script line", {"--frames", "5", "--input", "INPUT"}, "1 press left\n\n7 jmup\n", {"line 3", "7 jmup"}},
       {"unwritable trace", {"--frames", "5", "--trace", "/nonexistent/dir/t.jsonl"}, "", {"/nonexistent/dir/t.jsonl"}},
       {"bad frames value", {"--frames", "many"}, "", {"--frames"}},
+      {"unknown button", {"--frames", "5", "--input", "INPUT"}, "2 press right\n7 tap jmup\n", {"line 2", "'jmup'", "jump"}},
+      {"level zero", {"--level", "0", "--frames", "5"}, "", {"--level"}},
+      {"level past the last", {"--level", "9999", "--frames", "5"}, "", {"level 9999"}},
+      {"empty scene name", {"--scene", "", "--frames", "5"}, "", {"--scene"}},
+      {"screenshot in a missing folder", {"--frames", "5", "--screenshot", "/nonexistent/shots/a.png"}, "",
+       {"/nonexistent/shots"}},
   };
   for (const FailingRun& c : cases) {
     std::vector<std::string> args = c.args;
@@ -96,6 +103,21 @@ TEST_F(BrumoExeTest, ErrorsExitNonZeroWithAOneLineReason) {
     EXPECT_THAT(reason, StartsWith("brumo: ")) << c.name << ": " << r.err;
     for (const std::string& part : c.reasonParts) EXPECT_THAT(reason, HasSubstr(part)) << c.name;
   }
+}
+
+// A player's terminal: warnings and errors only, unless asked for more.
+TEST_F(BrumoExeTest, APlainRunPrintsOnlyWarningsAndErrors) {
+  // Without a seed the run logs the one it picked, an informational line.
+  const std::vector<std::string> run{"--level", "1", "--frames", "120"};
+  support::ProcessResult plain = Headless(run);
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_THAT(plain.err, Not(HasSubstr("[info]"))) << plain.err;
+  EXPECT_EQ(plain.out, "");
+  std::vector<std::string> verbose = run;
+  verbose.push_back("--verbose");
+  support::ProcessResult chatty = Headless(verbose);
+  ASSERT_EQ(chatty.exitCode, 0) << chatty.err;
+  EXPECT_THAT(chatty.err, HasSubstr("[info]"));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ Parsed Parse(const std::vector<std::string>& args) {
 TEST(CommandLineTest, ReadsEveryOption) {
   Parsed p = Parse({"--headless", "--frames", "90", "--scene", "Menu", "--level", "4", "--input", "in.txt", "--trace",
                     "t.jsonl", "--screenshot", "s.png", "--seed", "4294967295", "--data-dir", "d", "--settings",
-                    "s.json", "--assets", "a"});
+                    "s.json", "--assets", "a", "--verbose"});
   ASSERT_FALSE(p.code) << p.err;
   const RunOptions& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -45,6 +45,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.dataDir, "d");
   EXPECT_EQ(o.settingsFile, "s.json");
   EXPECT_EQ(o.assetsDir, "a");
+  EXPECT_TRUE(o.verbose);
 }
 
 TEST(CommandLineTest, LeavesUnsetOptionsUnset) {
@@ -55,6 +56,7 @@ TEST(CommandLineTest, LeavesUnsetOptionsUnset) {
   EXPECT_FALSE(p.options.level);
   EXPECT_FALSE(p.options.seed);
   EXPECT_TRUE(p.options.scene.empty());
+  EXPECT_FALSE(p.options.verbose);
   EXPECT_FALSE(Parse({}).options.headless);
 }
 
@@ -62,7 +64,8 @@ TEST(CommandLineTest, BadValuesStopWithOneLine) {
   const std::vector<std::vector<std::string>> cases = {
       {"--frames", "ten"},   {"--frames", "-1"},        {"--seconds", "-2"},     {"--frames", "1", "--seconds", "1"},
       {"--seed", "-1"},      {"--seed", "4294967296"},  {"--level", "x"},        {"--no-such-option"},
-      {"--scene"},           {"stray"},
+      {"--scene"},           {"stray"},                 {"--level", "0"},        {"--level", "-3"},
+      {"--scene", ""},       {"--screenshot", ""},
   };
   for (const auto& args : cases) {
     Parsed p = Parse(args);

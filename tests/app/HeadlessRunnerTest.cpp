@@ -109,12 +109,12 @@ TEST_F(HeadlessRunnerTest, ApplicationQuitEndsTheRunCleanlyAtThatFrame) {
 }
 
 TEST_F(HeadlessRunnerTest, TheGameSeesTheRunsLevelSettingsAndDataDir) {
-  options.level = 7;
+  options.level = 10;
   const std::filesystem::path settings = Write("deploy.json", R"({"webServiceUrl": "https://127.0.0.1:9/x"})");
   options.settingsFile = settings.string();
   RunResult r = Run();
   ASSERT_EQ(r.exitCode, 0) << r.error;
-  EXPECT_EQ(g_seen.level, 7);
+  EXPECT_EQ(g_seen.level, 10);
   EXPECT_EQ(g_seen.webServiceUrl, "https://127.0.0.1:9/x");
   EXPECT_EQ(g_seen.dataDir, dir / "data");
 }
@@ -160,9 +160,19 @@ TEST_F(HeadlessRunnerTest, BadSetupIsAnErrorWithItsReason) {
   };
   const std::filesystem::path notJson = Write("broken.json", R"({"packageId": "com.secret.value",)");
   const std::filesystem::path array = Write("array.json", "[1, 2]");
+  const std::filesystem::path overflow =
+      Write("overflow.json", R"({"packageId": "com.secret.value", "standIns": {"ads": {"seed": 1e400}}})");
+  const std::filesystem::path badInside = Write("bad.json", R"({"sdk": {"salt": "com.secret.value" "x"}})");
   const std::vector<Case> cases = {
       {"settings not JSON", [&](RunOptions& o) { o.settingsFile = notJson.string(); }, {notJson.string(), "JSON"}},
       {"settings not an object", [&](RunOptions& o) { o.settingsFile = array.string(); }, {array.string()}},
+      {"settings number too large", [&](RunOptions& o) { o.settingsFile = overflow.string(); },
+       {overflow.string(), "'standIns.ads.seed'", "too large"}},
+      {"settings broken inside a key", [&](RunOptions& o) { o.settingsFile = badInside.string(); },
+       {badInside.string(), "'sdk.salt'"}},
+      {"level that does not exist", [](RunOptions& o) { o.level = 9999; }, {"level 9999"}},
+      {"screenshot in a missing folder", [](RunOptions& o) { o.screenshotFile = "/nonexistent/shots/a.png"; },
+       {"/nonexistent/shots"}},
       {"settings missing", [](RunOptions& o) { o.settingsFile = "/nonexistent/settings.json"; }, {"/nonexistent/settings.json"}},
       {"unknown scene", [](RunOptions& o) { o.scene = "Nowhere"; }, {"'Nowhere'", "EngineDemo"}},
       {"assets missing", [](RunOptions& o) { o.assetsDir = "/nonexistent/assets"; }, {"/nonexistent/assets"}},
@@ -176,13 +186,15 @@ TEST_F(HeadlessRunnerTest, BadSetupIsAnErrorWithItsReason) {
     EXPECT_NE(r.exitCode, 0) << c.name;
     for (const std::string& part : c.reasonParts) EXPECT_THAT(r.error, HasSubstr(part)) << c.name;
     EXPECT_EQ(r.error.find("com.secret.value"), std::string::npos) << "settings values never show";
+    EXPECT_EQ(r.error.find("1e400"), std::string::npos) << "settings values never show";
+    EXPECT_EQ(r.error.find("unexpected"), std::string::npos) << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
   }
 }
 
 TEST_F(HeadlessRunnerTest, NothingOfTheRunStaysInstalled) {
   options.traceFile = (dir / "t.jsonl").string();
-  options.level = 3;
+  options.level = 1;
   ASSERT_EQ(Run().exitCode, 0);
   EXPECT_EQ(engine::Engine::Current(), nullptr);
   EXPECT_FALSE(engine::Trace::Enabled());

@@ -38,6 +38,21 @@ TEST_F(DateTimeUtilsTest, PutDateTimeWritesTheLocalClockFieldsJoinedByAtSigns) {
   EXPECT_EQ(PlayerPrefs::GetString("stamp"), "2026@12@24@23@59@0");
 }
 
+TEST_F(DateTimeUtilsTest, EveryWrittenTextReadsBackAsTheSameDate) {
+  const std::vector<DateTime> dates = {
+      Fields(1, 1, 1),          Fields(5, 1, 1, 0, 0, 0), Fields(9, 9, 9, 9, 9, 9), Fields(10, 1, 1),
+      Fields(99, 2, 3, 4, 5, 6), Fields(999, 1, 1),        Fields(2026, 3, 5, 9, 7, 3), Fields(9999, 12, 31, 23, 59, 59),
+  };
+  for (const DateTime& date : dates) {
+    const std::string text = DateTimeUtils::ToAtSignText(date);
+    const std::optional<DateTime> back = DateTimeUtils::ParseAtSignText(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(DateTimeUtils::ToAtSignText(*back), text);
+    EXPECT_EQ(back->Year(), date.Year()) << text;
+    EXPECT_EQ(back->Second(), date.Second()) << text;
+  }
+}
+
 TEST_F(DateTimeUtilsTest, ElapsedTimeSinceAnAtSignText) {
   coretest::TestClock clock;
   clock.Zone(hours(-4));

@@ -123,7 +123,7 @@ TEST_F(SavedGameAcrossRunsTest, TheNextRunOfTheExecutableReadsWhatTheFirstStored
       {"type": "ItemInfo", "revive": {"coin": 50, "indexIncreased": 5}}
     ]}]})";
   const auto run = [&] {
-    return support::RunProcess(BRUMO_EXE, {"--headless", "--frames", "5", "--scene", "Progress", "--assets",
+    return support::RunProcess(BRUMO_EXE, {"--headless", "--verbose", "--frames", "5", "--scene", "Progress", "--assets",
                                            assets.string(), "--data-dir", DataDir().string(), "--settings",
                                            Settings()});
   };

@@ -157,9 +157,9 @@ TEST(InputScriptTest, ParsesGoodScripts) {
       {"  7\trelease   jump  # let go\r\n", {"7 release jump"}},
       {"2 tap shoot\n10 click 320 240.75", {"2 tap shoot", "10 click 320,240"}},
       // Sorted by frame; the file's order holds within a frame.
-      {"5 press b\n1 press a\n5 release b\n3 tap c\n1 release a\n",
-       {"1 press a", "1 release a", "3 tap c", "5 press b", "5 release b"}},
-      {"4 press any_name-9\n", {"4 press any_name-9"}},
+      {"5 press right\n1 press left\n5 release right\n3 tap jump\n1 release left\n",
+       {"1 press left", "1 release left", "3 tap jump", "5 press right", "5 release right"}},
+      {"4 press back\n4 tap down\n", {"4 press back", "4 tap down"}},
   };
   for (const GoodScript& c : cases) {
     std::string error;
@@ -191,7 +191,13 @@ TEST(InputScriptTest, RejectsBadLinesNamingTheLineAndItsText) {
       {"4 click ten 20\n", "line 1:", "4 click ten 20"},
       {"4 click 1 2 3\n", "line 1:", "4 click 1 2 3"},
       {"4 click nan 2\n", "line 1:", "4 click nan 2"},
-      {"1 tap a\r\n2 tap b\r\n3\r\n", "line 3:", "\"3\""},
+      {"1 tap left\r\n2 tap right\r\n3\r\n", "line 3:", "\"3\""},
+      {"7 tap jmup\n", "line 1:", "unknown button 'jmup'"},
+      {"7 press Jump\n", "line 1:", "unknown button 'Jump'"},
+      // Control characters are escaped and a long line is cut, so the message stays one line.
+      {"7 tap \x1b[2Jjump\n", "line 1:", "\"7 tap \\x1b[2Jjump\""},
+      {"7 hop\vleft\n", "line 1:", "7 hop\\x0bleft"},
+      {"9 tap shoot\t\"x\" y\n", "line 1:", "9 tap shoot\\t\\\"x\\\" y"},
   };
   for (const BadScript& c : cases) {
     std::string error;
@@ -200,6 +206,15 @@ TEST(InputScriptTest, RejectsBadLinesNamingTheLineAndItsText) {
     EXPECT_THAT(error, HasSubstr(c.badText)) << c.text;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   }
+}
+
+TEST(InputScriptTest, ALongBadLineIsShownCut) {
+  const std::string line = "3 tap " + std::string(500, 'z');
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(line, &error));
+  EXPECT_THAT(error, HasSubstr("\"3 tap zzz"));
+  EXPECT_THAT(error, HasSubstr("...\""));
+  EXPECT_LT(error.size(), 300u) << error;
 }
 
 TEST(InputScriptTest, UnreadableFileIsAnErrorNamingIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/Settings.h"
 #include "platform/store/PlayerPrefs.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -69,6 +71,22 @@ TEST_F(DeviceTest, HeadlessLogsTheAddressWithoutItsQueryAndOpensNothing) {
   EXPECT_TRUE(named);
 }
 
+TEST_F(DeviceTest, AnAddressWithAUserAndPasswordIsLoggedWithoutThem) {
+  const std::vector<std::string> urls{"https://ana:hunter2@example.com/page", "http://ana:hunter2@example.com",
+                                      "https://ana:hunter2@example.com?x=1", "https://ana%40mail:hunter2@example.com:8080/p"};
+  for (const std::string& url : urls) {
+    ClearCaptured();
+    Device::OpenURL(url);
+    bool named = false;
+    for (const std::string& line : AllLog()) {
+      EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+      EXPECT_EQ(line.find("ana"), std::string::npos) << line;
+      named = named || line.find("example.com") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << url;
+  }
+}
+
 TEST_F(DeviceTest, QuitEndsTheGameLoop) {
   EXPECT_FALSE(engine.QuitRequested());
   Device::Quit();
@@ -101,6 +119,26 @@ TEST_F(DeviceTest, TheIdentifierIsRandomMadeOnceAndKept) {
   engine::PlayerPrefs::DeleteAll();
   DeviceInfo::Reset();
   EXPECT_NE(DeviceInfo::DeviceIdentifier(), id);
+}
+
+TEST_F(DeviceTest, WritingTheIdentifierKeepsTheStoreFileToItsOwner) {
+  support::TempDir dir;
+  auto store = engine::KeyValueStore::OpenFile(dir / "brumo.db");
+  store->SetInt("opened", 1);
+  namespace fs = std::filesystem;
+  fs::permissions(dir / "brumo.db", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  engine::KeyValueStore& harness = engine::PlayerPrefs::Store();
+  engine::PlayerPrefs::Use(store.get());
+  DeviceInfo::Reset();
+  const std::string id = DeviceInfo::DeviceIdentifier();
+  engine::PlayerPrefs::Use(&harness);
+  EXPECT_EQ(store->GetString(DeviceInfo::kIdentifierKey), id);
+  for (const char* suffix : {"", "-wal"}) {
+    fs::path file = dir / "brumo.db";
+    file += suffix;
+    if (!fs::exists(file)) continue;
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none) << file;
+  }
 }
 
 TEST_F(DeviceTest, FactsAreReadFromTheSystemAndFromTheSettings) {

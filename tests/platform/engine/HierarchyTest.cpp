@@ -112,6 +112,52 @@ TEST_F(EngineTest, Lookups) {
   EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true).size(), 3u);
 }
 
+// Lookups by type go through the engine's index by concrete type; several types of one base, and
+// a base beside Component, still come back as one list in creation order.
+namespace {
+struct Shape : engine::Component {};
+struct Round final : Shape {};
+struct Square final : Shape {};
+struct Tagged {
+  virtual ~Tagged() = default;
+};
+struct TaggedRound final : Shape, Tagged {};
+}  // namespace
+
+TEST_F(EngineTest, LookupsByTypeMixSubtypesInCreationOrder) {
+  GameObject* a = Make("A");
+  GameObject* b = Make("B");
+  Shape* s1 = a->AddComponent<Square>();
+  Shape* r1 = b->AddComponent<Round>();
+  Shape* t1 = a->AddComponent<TaggedRound>();
+  Shape* s2 = b->AddComponent<Square>();
+  Shape* r2 = a->AddComponent<Round>();
+  EXPECT_EQ(engine::FindObjectsOfType<Shape>(), (std::vector<Shape*>{s1, r1, t1, s2, r2}));
+  EXPECT_EQ(engine::FindObjectsOfType<Round>(), (std::vector<Round*>{static_cast<Round*>(r1), static_cast<Round*>(r2)}));
+  EXPECT_EQ(engine::FindObjectOfType<Shape>(), s1);
+  EXPECT_EQ(engine::FindObjectOfType<Tagged>(), dynamic_cast<Tagged*>(t1));
+  EXPECT_EQ(b->GetComponent<Shape>(), r1);
+  EXPECT_EQ(a->GetComponents<Shape>(), (std::vector<Shape*>{s1, t1, r2}));
+  EXPECT_EQ(a->GetComponent<Tagged>(), dynamic_cast<Tagged*>(t1));
+  EXPECT_EQ(b->GetComponent<Tagged>(), nullptr);
+
+  a->SetActive(false);
+  EXPECT_EQ(engine::FindObjectsOfType<Shape>(), (std::vector<Shape*>{r1, s2}));
+  EXPECT_EQ(engine::FindObjectOfType<Shape>(), r1);
+  EXPECT_EQ(engine::FindObjectsOfType<Shape>(true).size(), 5u);
+  a->SetActive(true);
+  engine::Engine::Get().DestroyImmediate(s1);
+  engine::Engine::Get().DestroyImmediate(r1);
+  EXPECT_EQ(engine::FindObjectsOfType<Shape>(), (std::vector<Shape*>{t1, s2, r2}));
+  EXPECT_EQ(engine::FindObjectOfType<Shape>(), t1);
+  // A type first asked for after its only components are gone, then made again.
+  EXPECT_EQ(engine::FindObjectsOfType<TaggedRound>().size(), 1u);
+  engine::Engine::Get().DestroyImmediate(t1);
+  EXPECT_TRUE(engine::FindObjectsOfType<Tagged>().empty());
+  Shape* t2 = b->AddComponent<TaggedRound>();
+  EXPECT_EQ(engine::FindObjectOfType<Tagged>(), dynamic_cast<Tagged*>(t2));
+}
+
 TEST_F(EngineTest, SiblingOrderAndDetachChildren) {
   GameObject* root = Make("Root");
   GameObject* a = Make("A", root->transform());

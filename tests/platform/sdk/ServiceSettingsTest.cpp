@@ -6,6 +6,7 @@
 
 #include "platform/device/Settings.h"
 #include "platform/sdk/AdMediation.h"
+#include "platform/sdk/AppPlatform.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/sdk/ServiceSettings.h"
 #include "tests/platform/sdk/SdkTestSupport.h"
@@ -84,6 +85,53 @@ TEST_F(ServiceSettingsTest, WithoutAnySettingsEveryValueHasItsDefault) {
   EXPECT_DOUBLE_EQ(fixed.adSeconds, 2.0);
   EXPECT_DOUBLE_EQ(fixed.interstitial.fill, 1.0);
   EXPECT_FALSE(Logged(engine::LogLevel::Warning).empty());
+}
+
+// Values that no counter or seed can hold take their defaults instead of wrapping around.
+TEST_F(ServiceSettingsTest, OutOfRangeStandInNumbersTakeTheirDefaults) {
+  struct Case {
+    const char* name;
+    nlohmann::json ads;
+  };
+  const std::vector<Case> cases = {
+      {"huge failure count", {{"interstitial", {{"loadFailures", 1e300}, {"showFailures", 3e9}}}}},
+      {"negative failure count", {{"rewarded", {{"loadFailures", -2}}}}},
+      {"fractional failure count", {{"banner", {{"showFailures", 1.5}}}}},
+      {"seed past 32 bits", {{"seed", 1e20}}},
+      {"negative seed", {{"seed", -1}}},
+      {"endless ad", {{"adSeconds", 1e308}}},
+      {"negative latency", {{"interstitial", {{"loadLatencySeconds", -4}}}}},
+  };
+  const sdk::AdBehaviour defaults = sdk::AdBehaviour::FromSettings();
+  for (const Case& c : cases) {
+    engine::Settings::SetCurrent(engine::Settings(nlohmann::json{{"standIns", {{"ads", c.ads}}}}));
+    ClearCaptured();
+    const sdk::AdBehaviour b = sdk::AdBehaviour::FromSettings();
+    for (const auto* unit : {&b.interstitial, &b.rewarded, &b.banner}) {
+      EXPECT_EQ(unit->loadFailures, 0) << c.name;
+      EXPECT_EQ(unit->showFailures, 0) << c.name;
+      EXPECT_DOUBLE_EQ(unit->loadLatencySeconds, defaults.interstitial.loadLatencySeconds) << c.name;
+    }
+    EXPECT_EQ(b.seed, defaults.seed) << c.name;
+    EXPECT_DOUBLE_EQ(b.adSeconds, defaults.adSeconds) << c.name;
+    EXPECT_FALSE(Logged(engine::LogLevel::Warning).empty()) << c.name;
+  }
+  engine::Settings::SetCurrent(engine::Settings(
+      nlohmann::json{{"standIns", {{"ads", {{"seed", 4294967295.0}, {"interstitial", {{"loadFailures", 2}}}}}}}}));
+  const sdk::AdBehaviour edge = sdk::AdBehaviour::FromSettings();
+  EXPECT_EQ(edge.seed, 4294967295u);
+  EXPECT_EQ(edge.interstitial.loadFailures, 2);
+}
+
+// The stand-in's dependency status is a settings value: a wrong one is reported by key only.
+TEST_F(ServiceSettingsTest, AnUnknownDependencyStatusIsNotLogged) {
+  engine::Settings::SetCurrent(
+      engine::Settings(nlohmann::json{{"standIns", {{"platform", {{"dependencies", "s3cr3t-status"}}}}}}));
+  ClearCaptured();
+  const sdk::PlatformBehaviour b = sdk::PlatformBehaviour::FromSettings();
+  EXPECT_EQ(b.dependencies, sdk::DependencyStatus::Available);
+  EXPECT_FALSE(Logged(engine::LogLevel::Warning).empty());
+  ExpectNotLogged("s3cr3t");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/engine/Debug.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -20,6 +21,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -449,6 +452,170 @@ TEST_F(KeyValueStoreTest, AnImpossiblePathFallsBackToMemory) {
   EXPECT_EQ(store->GetString("still"), "works");
   store->Save();
   EXPECT_EQ(ReadBytes(blocker), "not a folder");
+}
+
+// Another program holding the write lock, as a second copy of the game or a database browser would.
+class OtherWriter final {
+public:
+  explicit OtherWriter(const fs::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  void Release() {
+    if (db == nullptr) return;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    db = nullptr;
+  }
+  ~OtherWriter() { Release(); }
+  OtherWriter(const OtherWriter&) = delete;
+  OtherWriter& operator=(const OtherWriter&) = delete;
+
+private:
+  sqlite3* db = nullptr;
+};
+
+// Lines the store logged, by level.
+class LogCapture final {
+public:
+  LogCapture() {
+    id = Debug::AddListener([this](LogLevel level, std::string_view line) { lines.emplace_back(level, line); });
+  }
+  ~LogCapture() { Debug::RemoveListener(id); }
+  int Count(LogLevel level, std::string_view part) const {
+    int n = 0;
+    for (const auto& [l, line] : lines) n += l == level && line.find(part) != std::string::npos;
+    return n;
+  }
+  std::vector<std::pair<LogLevel, std::string>> lines;
+
+private:
+  int id = 0;
+};
+
+TEST_F(KeyValueStoreTest, ALockedFileKeepsChangesInMemoryAndWritesThemOnceFree) {
+  auto store = KeyValueStore::OpenFile(File());
+  store->SetInt("kept", 1);
+  store->SetInt("deleted", 1);
+  LogCapture log;
+  OtherWriter other(File());
+  store->SetInt("during", 2);
+  store->SetString("name", "Ana");
+  store->DeleteKey("deleted");
+  store->SetInt("during", 3);
+  store->SetFloat("speed", 1.5f);
+  // Read back from memory while the file is held.
+  EXPECT_TRUE(store->HasQueuedChanges());
+  EXPECT_EQ(store->GetInt("during"), 3);
+  EXPECT_EQ(store->GetString("name"), "Ana");
+  EXPECT_EQ(store->GetFloat("speed"), 1.5f);
+  EXPECT_EQ(store->GetString("during", "text?"), "text?");  // the type still decides
+  EXPECT_FALSE(store->HasKey("deleted"));
+  EXPECT_EQ(store->GetInt("kept"), 1);
+  EXPECT_EQ(log.Count(LogLevel::Warning, "locked"), 1) << "said once, not per write";
+  EXPECT_FALSE(store->Flush());
+
+  other.Release();
+  store->SetInt("after", 4);  // the next change writes the kept ones first
+  EXPECT_FALSE(store->HasQueuedChanges());
+  store.reset();
+  auto reopened = KeyValueStore::OpenFile(File());
+  EXPECT_EQ(reopened->GetInt("kept"), 1);
+  EXPECT_EQ(reopened->GetInt("during"), 3);
+  EXPECT_EQ(reopened->GetString("name"), "Ana");
+  EXPECT_EQ(reopened->GetFloat("speed"), 1.5f);
+  EXPECT_FALSE(reopened->HasKey("deleted"));
+  EXPECT_EQ(reopened->GetInt("after"), 4);
+}
+
+TEST_F(KeyValueStoreTest, ADeleteAllWhileLockedClearsWhatCameBeforeOnly) {
+  auto store = KeyValueStore::OpenFile(File());
+  store->SetInt("old", 1);
+  {
+    OtherWriter other(File());
+    store->SetInt("gone", 2);
+    store->DeleteAll();
+    store->SetInt("new", 3);
+    EXPECT_FALSE(store->HasKey("old"));
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_EQ(store->GetInt("new"), 3);
+  }
+  store->Save();
+  EXPECT_FALSE(store->HasQueuedChanges());
+  store.reset();
+  auto reopened = KeyValueStore::OpenFile(File());
+  EXPECT_FALSE(reopened->HasKey("old"));
+  EXPECT_FALSE(reopened->HasKey("gone"));
+  EXPECT_EQ(reopened->GetInt("new"), 3);
+}
+
+TEST_F(KeyValueStoreTest, ChangesStillLockedAtCloseAreReportedNotDroppedSilently) {
+  LogCapture log;
+  {
+    auto store = KeyValueStore::OpenFile(File());
+    OtherWriter other(File());
+    store->SetInt("level", 5);
+    store.reset();
+  }
+  EXPECT_EQ(log.Count(LogLevel::Error, "not saved"), 1);
+}
+
+// The checks SQLite makes follow the effective user; root passes them all, so the test runs the
+// open as an ordinary user where it can.
+class AsOrdinaryUser final {
+public:
+  AsOrdinaryUser() {
+    if (geteuid() == 0) switched = setegid(65534) == 0 && seteuid(65534) == 0;
+  }
+  ~AsOrdinaryUser() {
+    if (switched && (seteuid(0) != 0 || setegid(0) != 0)) ADD_FAILURE() << "could not become root again";
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+  bool Ready() const { return switched || geteuid() != 0; }
+
+private:
+  bool switched = false;
+};
+
+TEST_F(KeyValueStoreTest, AFileWithoutPermissionIsLeftAloneAndTheRunUsesMemory) {
+  struct Case {
+    const char* name;
+    fs::perms mode;
+    bool readable;
+  };
+  const std::vector<Case> cases = {
+      {"neither readable nor writable", fs::perms::owner_read | fs::perms::owner_write, false},
+      {"readable only", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read, true},
+  };
+  // The folder stays open to all, so moving the file aside would be possible.
+  fs::permissions(dir, fs::perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(File());
+    { KeyValueStore::OpenFile(File())->SetInt("level", 3); }
+    fs::permissions(File(), geteuid() == 0 ? c.mode : fs::perms::none);
+    const std::string original = ReadBytes(File());
+    LogCapture log;
+    std::unique_ptr<KeyValueStore> store;
+    {
+      AsOrdinaryUser user;
+      if (!user.Ready()) GTEST_SKIP() << "cannot drop root here";
+      store = KeyValueStore::OpenFile(File());
+    }
+    EXPECT_TRUE(store->Path().empty()) << "kept in memory";
+    EXPECT_FALSE(store->MovedAsideOnOpen());
+    if (geteuid() == 0) {
+      EXPECT_EQ(store->GetInt("level"), c.readable ? 3 : 0) << "starts from what it can read";
+    }
+    store->SetInt("level", 4);
+    EXPECT_EQ(store->GetInt("level"), 4);
+    store.reset();
+    EXPECT_TRUE(AsideFiles().empty());
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadBytes(File()), original);
+    EXPECT_EQ(log.Count(LogLevel::Error, "not saved"), 1);
+  }
 }
 
 class PlayerPrefsTest : public ::testing::Test {
