@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/Helper.h"
+#include "core/SoundBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -24,6 +25,7 @@ void Collapsed::OnCollisionEnter2D(engine::Collision2D& collision) {
   if (engine::HingeJoint2D* pin = hinge.Get()) pin->SetEnabled(true);
   if (engine::Rigidbody2D* body = rb.Get()) body->SetKinematic(false);
   engine::Trace::Event("platform_collapse", {{"x", transform()->position().x}});
+  if (SoundBase* sounds = SoundBase::Instance.Get()) sounds->PlaySound(sounds->hit_block);
   StartCoroutine(Helper::StartAction(std::bind(&Collapsed::Damp, this), 1.0f));
 }
 

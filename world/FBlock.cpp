@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
+#include "core/SoundBase.h"
 #include "enemies/SnailNew.h"
 #include "hero/BrumoPlayerController.h"
 #include "hero/HurtHero.h"
@@ -90,7 +91,9 @@ void FBlock::Settle(bool touchingHero) {
   if (body) body->bodyType = engine::RigidbodyType2D::Static;
   if (touchingHero) return;
   gameObject()->layer = kGroundLayer;
-  if (!wasStatic) engine::Trace::Event("block_landed", {{"x", transform()->position().x}, {"layer", kGroundLayer}});
+  if (wasStatic) return;
+  engine::Trace::Event("block_landed", {{"x", transform()->position().x}, {"layer", kGroundLayer}});
+  if (SoundBase* sounds = SoundBase::Instance.Get()) sounds->PlaySound(sounds->iron_block_impact);
 }
 
 // The block's form of the shared hurt rule: the shield is asked first and only lifts the hero out

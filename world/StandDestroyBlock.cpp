@@ -1,6 +1,7 @@
 #include "world/StandDestroyBlock.h"
 
 #include "core/GameData.h"
+#include "core/SoundBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
@@ -69,6 +70,7 @@ void StandDestroyBlock::FixedUpdate() {
     if (sprs.size() > 1) ShowPicture(sprs[1]);
   } else if (timeChange >= 1.3f) {
     engine::Trace::Event("bridge_fell", {{"x", x}});
+    if (SoundBase* sounds = SoundBase::Instance.Get()) sounds->PlaySound(sounds->block_destroyed);
     gameObject()->SetActive(false);
   }
 }

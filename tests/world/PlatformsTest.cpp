@@ -15,11 +15,13 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "tests/hero/HeroFixture.h"
 #include "world/FBlock.h"
 #include "world/MotorNormal.h"
 #include "world/MovingPlatform.h"
 #include "world/PlatformMutil.h"
+#include "world/StandDestroyBlock.h"
 #include "world/ThreeChain.h"
 
 namespace worldtest {
@@ -216,6 +218,48 @@ TEST_F(PlatformsTest, FallingBlockHangsUntilTheHeroIsWithinReach) {
   Step(20);
   EXPECT_FLOAT_EQ(far->transform()->position().y, farY);
   EXPECT_LT(near->transform()->position().y, nearY - 0.1f);
+}
+
+// Standing time adds up over visits: half a second, a step off, then the block gives way during
+// the second visit once the sum reaches 1.3 s, after showing its two cracked pictures.
+TEST_F(PlatformsTest, CrumblingBlockSumsTheStandingTimeOfSeparateVisits) {
+  LoadLevel(false);
+  const engine::Vector3 ground{X(), Y(), 0.0f};
+  engine::GameObject* block = Place("CrumbleBlock", ground.x + 4.0f, ground.y + 1.5f);
+  ASSERT_NE(block, nullptr);
+  auto* crumble = block->GetComponent<StandDestroyBlock>();
+  auto* look = block->GetComponent<engine::SpriteRenderer>();
+  auto standOn = [&] { hero()->SetPlayerPosition({ground.x + 4.0f, ground.y + 2.3f, 0.0f}); };
+
+  standOn();
+  for (int i = 0; i < 60 && crumble->timeChange == 0.0f; ++i) Step();
+  StepSeconds(0.5f);
+  EXPECT_EQ(look->sprite, "crumble_block_cracked");
+  hero()->SetPlayerPosition(ground);
+  Step(30);
+  const float firstVisit = crumble->timeChange;
+  EXPECT_NEAR(firstVisit, 0.5f, 0.05f);
+  EXPECT_TRUE(block->activeSelf());
+
+  standOn();
+  for (int i = 0; i < 60 && crumble->timeChange == firstVisit; ++i) Step();
+  StepSeconds(0.4f);
+  EXPECT_EQ(look->sprite, "crumble_block_breaking");
+  EXPECT_TRUE(block->activeSelf()) << "0.9 s in all: still there";
+  StepSeconds(0.5f);
+  EXPECT_FALSE(block->activeSelf()) << "gone once the visits add up to 1.3 s";
+}
+
+TEST_F(PlatformsTest, CrumblingBlockTouchedFromTheSideNeverStartsItsTimer) {
+  LoadLevel(false);
+  engine::GameObject* block = Place("CrumbleBlock", X() + 1.0f, Y());
+  ASSERT_NE(block, nullptr);
+  Press("right");
+  StepSeconds(1.5f);
+  Release("right");
+  EXPECT_LT(X(), block->transform()->position().x) << "the block stops him";
+  EXPECT_EQ(block->GetComponent<StandDestroyBlock>()->timeChange, 0.0f);
+  EXPECT_TRUE(block->activeSelf());
 }
 
 class ThreeChainTest : public PlatformsTest, public ::testing::WithParamInterface<float> {};
