@@ -33,12 +33,20 @@ bool PlatformMultiple::Downward() const {
   return column && column->type == PlatformMutil::TypeMove::down;
 }
 
-void PlatformMultiple::OnDisable() { rider_.Release(*this); }
+void PlatformMultiple::OnDisable() {
+  if (rider_.riding()) GiveGravityBack();
+  rider_.Release(*this);
+}
 
 void PlatformMultiple::OnTriggerEnter2D(engine::Collider2D* other) {
   PlatformMutil* column = platform.Get();
   if (!other || !other->CompareTag("mutil") || !column) return;
   engine::Debug::Log("okkk");
+  // A rider still on it at the far end stays where he is rather than jump to the other end.
+  if (rider_.riding()) {
+    rider_.Release(*this);
+    GiveGravityBack();
+  }
   const engine::Vector2 back = column->ReturnPosition();
   transform()->SetPosition({back.x, back.y, 0.0f});
 }
@@ -55,6 +63,10 @@ void PlatformMultiple::OnCollisionEnter2D(engine::Collision2D& collision) {
 // Only the lift that lightened the hero gives him his own gravity back; the upward lift never
 // changed it, so it leaves it alone.
 void PlatformMultiple::OnCollisionExit2D(engine::Collision2D& collision) {
-  if (!rider_.Leave(*this, collision.gameObject()) || !Downward()) return;
+  if (rider_.Leave(*this, collision.gameObject())) GiveGravityBack();
+}
+
+void PlatformMultiple::GiveGravityBack() {
+  if (!Downward()) return;
   if (engine::Rigidbody2D* body = HeroBody()) body->gravityScale = heroGravity_;
 }

@@ -29,6 +29,7 @@ class PlatformMultiple final : public engine::Component {
 
  private:
   bool Downward() const;
+  void GiveGravityBack();
 
   engine::Handle<engine::Rigidbody2D> rig2D;
   PlatformRider rider_{"lift"};
