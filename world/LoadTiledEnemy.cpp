@@ -13,6 +13,7 @@
 #include "world/GameController.h"
 #include "world/MapObject.h"
 #include "world/MapObjectActive.h"
+#include "world/ThreeChain.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ void Register(engine::GameObject* enemy) {
   auto* marker = enemy->AddComponent<MapObjectActive>();
   marker->SetPlaced(enemy->activeSelf(), true);
   if (GameController* gc = GameController::Instance.Get()) gc->lstEnemies.emplace_back(enemy);
+}
+
+// A "chain3" enemy turns by a ThreeChain of its own; with a boss id a fresh one turns the other way.
+void AddThreeChain(engine::GameObject* enemy, const std::string& name, bool reversed) {
+  if (name.find("chain3") == std::string::npos || enemy->GetComponent<ThreeChain>()) return;
+  auto* chain = enemy->AddComponent<ThreeChain>();
+  if (reversed) chain->speed = -chain->speed;
 }
 
 }  // namespace
@@ -69,6 +77,7 @@ engine::Coroutine LoadTiledEnemy::LoadMapEnemy() {
       if (enemy) {
         enemy->name = data->mapObjType;
         Register(enemy);
+        AddThreeChain(enemy, data->mapObjType, true);
         ++placed;
       }
     } else {
@@ -81,6 +90,7 @@ engine::Coroutine LoadTiledEnemy::LoadMapEnemy() {
             enemy->transform()->SetPosition({hero->playerPosition().x - 6.5f, at.y, at.z});
           }
         }
+        AddThreeChain(enemy, data->mapObjType, false);
         Register(enemy);
         ++placed;
       }

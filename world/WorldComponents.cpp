@@ -1,25 +1,49 @@
-#include "world/WorldComponents.h"
 
 #include "hero/LoadRevivalPos.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/AnimationEvents.h"
 #include "platform/ui/UiEvent.h"
+#include "world/Ball.h"
 #include "world/BonusBlock.h"
+#include "world/Box.h"
+#include "world/Chain.h"
 #include "world/CheckPoint.h"
+#include "world/CoinTest.h"
+#include "world/Collapsed.h"
 #include "world/DestroyableBlock.h"
 #include "world/DestroyableBlockParent.h"
+#include "world/EnableEvent.h"
+#include "world/FBlock.h"
 #include "world/GameController.h"
 #include "world/GroundView.h"
 #include "world/HiddenBonusLevel.h"
 #include "world/InterInGameController.h"
 #include "world/LimitPosX.h"
 #include "world/LoadBonusBlocks.h"
+#include "world/LoadingEnemy.h"
 #include "world/LoadLevelObject.h"
 #include "world/LoadTiledEnemy.h"
 #include "world/MapLevel.h"
 #include "world/MapObject.h"
 #include "world/MapObjectActive.h"
+#include "world/MotorNormal.h"
+#include "world/MovingPlatform.h"
+#include "world/MyController.h"
+#include "world/pHorizontal.h"
+#include "world/PlatformMotor.h"
+#include "world/PlatformMultiple.h"
+#include "world/PlatformMutil.h"
 #include "world/PrepareStart.h"
+#include "world/RotateMotor.h"
+#include "world/SetActiveObject.h"
+#include "world/StandDestroyBlock.h"
 #include "world/StarCollect.h"
+#include "world/SwitchActiveObject.h"
+#include "world/TestNextLevel.h"
+#include "world/ThreeChain.h"
+#include "world/Trampoline.h"
+#include "world/WorldComponents.h"
+#include "world/Zigzag.h"
 
 void RegisterWorldComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
@@ -43,6 +67,30 @@ void RegisterWorldComponents() {
   registry.Register<GroundView>("GroundView");
   // The revive-point marker of the level templates is built with the level.
   registry.Register<LoadRevivalPos>("LoadRevivalPos");
+  // Platforms, turning things, blocks that react to the hero, and the small level pieces.
+  registry.Register<Ball>("Ball");
+  registry.Register<Box>("Box");
+  registry.Register<Chain>("Chain");
+  registry.Register<CoinTest>("CoinTest");
+  registry.Register<Collapsed>("Collapsed");
+  registry.Register<EnableEvent>("EnableEvent");
+  registry.Register<FBlock>("FBlock");
+  registry.Register<LoadingEnemy>("LoadingEnemy");
+  registry.Register<MotorNormal>("MotorNormal");
+  registry.Register<MovingPlatform>("MovingPlatform");
+  registry.Register<MyController>("MyController");
+  registry.Register<PlatformMotor>("PlatformMotor");
+  registry.Register<PlatformMultiple>("PlatformMultiple");
+  registry.Register<PlatformMutil>("PlatformMutil");
+  registry.Register<RotateMotor>("RotateMotor");
+  registry.Register<SetActiveObject>("SetActiveObject");
+  registry.Register<StandDestroyBlock>("StandDestroyBlock");
+  registry.Register<SwitchActiveObject>("SwitchActiveObject");
+  registry.Register<TestNextLevel>("TestNextLevel");
+  registry.Register<ThreeChain>("ThreeChain");
+  registry.Register<Trampoline>("Trampoline");
+  registry.Register<Zigzag>("Zigzag");
+  registry.Register<pHorizontal>("pHorizontal");
 
   using engine::EventMethods;
   EventMethods::Register<GameController>("CallPauseEvent", &GameController::CallPauseEvent);
@@ -57,4 +105,7 @@ void RegisterWorldComponents() {
   EventMethods::Register<GameController>("CloseSetting", &GameController::CloseSetting);
   EventMethods::Register<GameController>("CallNextButton", &GameController::CallNextButton);
   EventMethods::Register<PrepareStart>("PrepareEnded", &PrepareStart::PrepareEnded);
+  EventMethods::Register<TestNextLevel>("SetTestNextLevel", &TestNextLevel::SetTestNextLevel);
+  // The trampoline's bounce animation launches the hero at its bounce moment.
+  engine::AnimationEvents::Register<Trampoline>("PlayerJumpHeight", &Trampoline::PlayerJumpHeight);
 }

@@ -16,6 +16,7 @@
 #include "screens/LoadingScene.h"
 #include "screens/ScreensComponents.h"
 #include "tests/support/TestGame.h"
+#include "world/WorldComponents.h"
 
 using ::testing::HasSubstr;
 
@@ -28,6 +29,7 @@ class LoadingSceneTest : public support::GameTest {
       engine::RegisterRenderComponents();
       engine::RegisterUiComponents();
       RegisterScreensComponents();
+      RegisterWorldComponents();  // the loading canvas carries the walking figure
       return true;
     }();
     (void)registered;
