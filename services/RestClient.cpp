@@ -32,6 +32,26 @@ std::string HostOf(std::string_view url) {
   return Lower(rest.substr(0, rest.find(':')));
 }
 
+// "127.x.y.z" written as four decimal parts: a name that merely starts with "127." is no address.
+bool IsLoopbackV4(std::string_view host) {
+  int parts = 0;
+  int first = -1;
+  while (true) {
+    const std::size_t dot = host.find('.');
+    const std::string_view part = host.substr(0, dot);
+    if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+      return false;
+    }
+    const int value = std::stoi(std::string(part));
+    if (value > 255) return false;
+    if (first < 0) first = value;
+    ++parts;
+    if (dot == std::string_view::npos) break;
+    host.remove_prefix(dot + 1);
+  }
+  return parts == 4 && first == 127;
+}
+
 }  // namespace
 
 std::string RestClient::DOMAIN() {
@@ -45,7 +65,7 @@ bool RestClient::IsAllowedBase(std::string_view baseUrl) {
   const std::string host = HostOf(lower);
   if (host.empty()) return false;
   if (lower.starts_with("https://")) return true;
-  const bool loopback = host == "localhost" || host == "::1" || host.starts_with("127.");
+  const bool loopback = host == "localhost" || host == "::1" || IsLoopbackV4(host);
   return lower.starts_with("http://") && loopback;
 }
 

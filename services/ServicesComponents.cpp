@@ -5,8 +5,11 @@
 #include "services/AppsFlyersInitializer.h"
 #include "services/DestroyIfProd.h"
 #include "services/DontLogIfProd.h"
+#include "services/GameServices.h"
+#include "services/PopupManager.h"
 #include "services/PushNotication.h"
 #include "services/SDKInitializer.h"
+#include "services/ServicesInit.h"
 #include "services/SessionTimeCount.h"
 #include "services/TVXRemoteConfig.h"
 
@@ -20,4 +23,7 @@ void RegisterServicesComponents() {
   registry.Register<DestroyIfProd>("DestroyIfProd");
   registry.Register<SessionTimeCount>("SessionTimeCount");
   registry.Register<AppTrackingTransparencyExample>("AppTrackingTransparencyExample");
+  registry.Register<TarvexSDK::SocialPlatforms::GameServices>("GameServices");
+  registry.Register<TarvexSDK::SocialPlatforms::ServicesInit>("ServicesInit");
+  registry.Register<TarvexSDK::Demo::PopupManager>("PopupManager");
 }

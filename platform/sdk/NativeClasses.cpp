@@ -18,6 +18,7 @@ struct State {
   std::set<std::string, std::less<>> missing;
   std::set<std::string, std::less<>> present;  // marked present by a test, whatever the settings say
   std::vector<NativeCall> calls;
+  std::map<std::string, NativeValue, std::less<>> answers;  // "<class>.<method>"
 };
 
 State& S() {
@@ -48,6 +49,27 @@ bool NativeClasses::CallStatic(std::string_view className, std::string_view meth
   }
   S().calls.push_back(NativeCall{std::string(className), std::string(method), std::move(arguments)});
   return true;
+}
+
+std::optional<NativeValue> NativeClasses::Call(std::string_view className, std::string_view method,
+                                               std::vector<NativeValue> arguments) {
+  if (!CallStatic(className, method, std::move(arguments))) return std::nullopt;
+  const std::string key = std::string(className) + "." + std::string(method);
+  const State& s = S();
+  if (auto it = s.answers.find(key); it != s.answers.end()) return it->second;
+  const nlohmann::json answers = StandInSettings("nativeClasses").value("answers", nlohmann::json::object());
+  const auto found = answers.is_object() ? answers.find(key) : answers.end();
+  if (found == answers.end()) return std::nullopt;
+  if (found->is_boolean()) return NativeValue{found->get<bool>()};
+  if (found->is_number_integer()) return NativeValue{found->get<std::int64_t>()};
+  if (found->is_number()) return NativeValue{found->get<double>()};
+  if (found->is_string()) return NativeValue{found->get<std::string>()};
+  engine::Debug::LogWarning("stand-in setting 'nativeClasses.answers' has a value of no native kind; no answer");
+  return std::nullopt;
+}
+
+void NativeClasses::SetAnswer(std::string_view className, std::string_view method, NativeValue answer) {
+  S().answers[std::string(className) + "." + std::string(method)] = std::move(answer);
 }
 
 void NativeClasses::SetMissing(std::string_view className, bool missing) {

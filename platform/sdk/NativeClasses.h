@@ -2,9 +2,13 @@
 // Stand-in for the phone's native classes reached by name (the local-notification plug-in):
 // every class exists and records its static calls, unless the settings ("standIns.nativeClasses
 // .missing": [names]) or a test mark it missing; a call to a missing class is logged as an error
-// and does nothing, as the game neither checks nor catches it. Main thread only.
+// and does nothing, as the game neither checks nor catches it. A call may answer a value: the one
+// a test set with SetAnswer, else "standIns.nativeClasses.answers" ({"<class>.<method>": value}),
+// else none. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +30,10 @@ class NativeClasses final {
 
   // False when the class is missing.
   static bool CallStatic(std::string_view className, std::string_view method, std::vector<NativeValue> arguments = {});
+  // The call's answer; none when the class is missing or no answer is configured.
+  static std::optional<NativeValue> Call(std::string_view className, std::string_view method,
+                                         std::vector<NativeValue> arguments = {});
+  static void SetAnswer(std::string_view className, std::string_view method, NativeValue answer);
   static bool Exists(std::string_view className);
   static void SetMissing(std::string_view className, bool missing = true);
   static std::vector<NativeCall> Calls();

@@ -22,6 +22,7 @@ struct State {
   std::optional<AccessToken> token;
   std::function<void(bool)> visibility;
   int activations = 0;
+  int loginScreens = 0;
 };
 
 State& S() {
@@ -126,6 +127,7 @@ void SocialLogin::LogInWithReadPermissions(std::vector<std::string> permissions,
     });
     return;
   }
+  ++s.loginScreens;
   const bool hides = s.behaviour.hidesGame;
   if (hides && s.visibility) s.visibility(false);
   Later([permissions = std::move(permissions), callback = std::move(callback), hides] {
@@ -163,6 +165,8 @@ void SocialLogin::LogAppEvent(std::string_view name, const std::vector<std::pair
 void SocialLogin::LogOut() { Ready().token.reset(); }
 
 int SocialLogin::ActivationCount() { return Ready().activations; }
+
+int SocialLogin::LoginScreenCount() { return Ready().loginScreens; }
 
 void SocialLogin::Configure(SocialLoginBehaviour behaviour) {
   State& s = S();

@@ -65,6 +65,8 @@ class SocialLogin final {
   static void LogOut();
 
   static int ActivationCount();
+  // How often the login screen was opened.
+  static int LoginScreenCount();
 
   static void Configure(SocialLoginBehaviour behaviour);
   static void Reset();
