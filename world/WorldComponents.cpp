@@ -56,5 +56,6 @@ void RegisterWorldComponents() {
   EventMethods::Register<GameController>("CallShowSetting", &GameController::CallShowSetting);
   EventMethods::Register<GameController>("CloseSetting", &GameController::CloseSetting);
   EventMethods::Register<GameController>("CallNextButton", &GameController::CallNextButton);
+  EventMethods::Register<GameController, int>("RateGame", &GameController::RateGame);
   EventMethods::Register<PrepareStart>("PrepareEnded", &PrepareStart::PrepareEnded);
 }
