@@ -133,6 +133,14 @@ void ReadSheet(Catalog& c, const fs::path& file) {
         Debug::LogError(fmt::format("{}: sprite '{}': pivot must be [x, y]", label, name));
       }
     }
+    if (entry.contains("border")) {
+      float b[4];
+      if (ReadVec(entry["border"], b, 4) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0) {
+        info.border = {b[0], b[1], b[2], b[3]};
+      } else {
+        Debug::LogError(fmt::format("{}: sprite '{}': border must be [left, bottom, right, top], none negative", label, name));
+      }
+    }
     AddSprite(c, std::move(info), label);
   }
 }

@@ -4,10 +4,12 @@
 //
 //   {"image": "hero.png", "pixelsPerUnit": 100,
 //    "sprites": {"hero_run1": {"rect": [0, 0, 32, 32], "pivot": [0.5, 0]},
+//                "panel": {"rect": [40, 0, 24, 24], "border": [8, 8, 8, 8]},
 //                "coin": {"size": [0.5, 0.5]}}}
 //
 // Rectangles are pixels from the picture's top-left corner; the pivot runs 0..1 from the bottom
-// left (centre by default). An entry with only a "size" (world units) and no picture is a
+// left (centre by default); a border (left, bottom, right, top pixels) is what sliced drawing
+// keeps unstretched. An entry with only a "size" (world units) and no picture is a
 // placeholder of that size. Pictures made at run time (downloaded bytes) are added by name too.
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,14 @@ struct SDL_Surface;
 
 namespace engine {
 
+// Pixels at each side that a sliced drawing keeps unstretched.
+struct SpriteBorder {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+};
+
 struct SpriteInfo {
   std::string name;
   std::string image;  // picture key (resource label or runtime key); empty for a placeholder
@@ -31,6 +41,7 @@ struct SpriteInfo {
   Vector2 pivot{0.5f, 0.5f};
   float pixelsPerUnit = 100.0f;
   Vector2 placeholderSize;  // world units, for entries without a picture
+  SpriteBorder border;
 
   bool HasPicture() const { return !image.empty(); }
   // World units at scale 1.

@@ -9,6 +9,16 @@
 #include "platform/render/Sprite.h"
 
 namespace engine {
+
+template <>
+struct EnumNames<SpriteDrawMode> {
+  static const std::vector<std::pair<std::string_view, SpriteDrawMode>>& Table() {
+    static const std::vector<std::pair<std::string_view, SpriteDrawMode>> t{
+        {"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}, {"Tiled", SpriteDrawMode::Tiled}};
+    return t;
+  }
+};
+
 namespace {
 SpriteRenderer::ColliderSizeQuery& ColliderQuery() {
   // Set from the start, so a placeholder takes its collider's size before any drawing begins.
@@ -21,6 +31,7 @@ void SpriteRenderer::SetColliderSizeQuery(ColliderSizeQuery query) { ColliderQue
 
 Vector2 SpriteRenderer::LocalSize() const {
   if (auto info = Sprites::Find(sprite)) {
+    if (info->HasPicture() && drawMode != SpriteDrawMode::Simple && size.x > 0.0f && size.y > 0.0f) return size;
     if (info->HasPicture()) return info->size();
     if (size.x > 0.0f && size.y > 0.0f) return size;
     Vector2 s = info->size();
@@ -55,6 +66,20 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Render(RenderContext& context) {
+  if (drawMode != SpriteDrawMode::Simple && size.x > 0.0f && size.y > 0.0f) {
+    if (auto info = Sprites::Find(sprite); info && info->HasPicture() && info->pixelsPerUnit > 0.0f) {
+      const Rect r = LocalRect();
+      std::vector<DrawVertex> v = SpriteMesh::Build(*info, r, drawMode, 1.0f / info->pixelsPerUnit, color);
+      const Matrix4x4 m = transform()->localToWorldMatrix();
+      for (DrawVertex& d : v) {
+        if (flipX) d.uv.x = 1.0f - d.uv.x;
+        if (flipY) d.uv.y = 1.0f - d.uv.y;
+        d.position = m.MultiplyPoint(d.position);
+      }
+      context.DrawTriangles(sprite, v, grayscale);
+      return;
+    }
+  }
   context.DrawSprite(sprite, transform()->localToWorldMatrix(), color, flipX, flipY, LocalSize(), grayscale);
 }
 
@@ -65,6 +90,7 @@ void SpriteRenderer::Fields(FieldVisitor& f) {
   f("flipY", flipY);
   f("size", size);
   f("grayscale", grayscale);
+  f("drawMode", drawMode);
   Renderer::Fields(f);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteMesh.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -161,6 +162,14 @@ void Image::Draw(RenderContext& context, Color drawColor) {
   if (material.grayscale() && !textured) {
     const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
     c = {l, l, l, c.a};
+  }
+  if (textured && (type == Type::Sliced || type == Type::Tiled) && info->pixelsPerUnit > 0.0f) {
+    // Canvas units count 100 to a sprite unit, as a sprite's own size reads on a canvas.
+    std::vector<DrawVertex> v = SpriteMesh::Build(*info, r, type == Type::Sliced ? SpriteDrawMode::Sliced : SpriteDrawMode::Tiled,
+                                                  100.0f / info->pixelsPerUnit, c);
+    for (DrawVertex& d : v) d.position = m.MultiplyPoint(d.position);
+    context.DrawTriangles(sprite, v, material.grayscale());
+    return;
   }
   // uv over the whole (aspect-kept) picture area.
   Rect area = r;

@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture: a sprite by name (placeholder when missing), tinted by its colour, drawn
-// whole or filled part way (horizontal, vertical or radial), in colour or grey scale.
+// whole, sliced (its border kept), tiled, or filled part way (horizontal, vertical or radial), in
+// colour or grey scale.
 #include <string>
 #include <vector>
 

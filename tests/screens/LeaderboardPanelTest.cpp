@@ -82,12 +82,12 @@ TEST_F(LeaderboardPanelTest, RowLooksByPlaceAndPlayer) {
     const char* background;
     const char* name;
   };
-  for (const Case& c : {Case{0, true, "ui_rank_cup_gold", "ui_rank_row_odd", "FIRST"},
-                        Case{1, true, "ui_rank_cup_silver", "ui_rank_row_even", "SECOND"},
-                        Case{2, false, nullptr, "ui_rank_row_odd", "THIRD"},
-                        Case{3, false, nullptr, "ui_rank_row_you", "FOURTH"},
-                        Case{4, false, nullptr, "ui_rank_row_odd", "ABCDEFGHIJK..."},
-                        Case{5, false, nullptr, "ui_rank_row_even", "ABCDEFGHIJKLM"}}) {
+  for (const Case& c : {Case{0, true, "cup_gold", "panel", "FIRST"},
+                        Case{1, true, "cup_silver", "ui_panel", "SECOND"},
+                        Case{2, false, nullptr, "panel", "THIRD"},
+                        Case{3, false, nullptr, "button_green", "FOURTH"},
+                        Case{4, false, nullptr, "panel", "ABCDEFGHIJK..."},
+                        Case{5, false, nullptr, "ui_panel", "ABCDEFGHIJKLM"}}) {
     InitElementLeaderboard& row = Row(c.row);
     EXPECT_EQ(row.imgCup->gameObject()->activeSelf(), c.cup) << c.row;
     if (c.cupSprite) {

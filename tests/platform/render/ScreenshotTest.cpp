@@ -51,7 +51,7 @@ std::vector<Probe> DemoProbes(bool coinShown) {
   return {
       {"sky", 200, 400, sky},
       {"coin at (1, -1)", 742, 257, coinShown ? Rgb(255, 215, 0) : sky},
-      {"hero placeholder at (-2, -1.9)", 434, 165, Sprites::PlaceholderColor("hero")},
+      {"hero's shirt at (-2, -1.9)", 434, 165, Rgb(0xD8, 0x3A, 0x3A)},
       {"brick of the ground", 616, 75, Rgb(190, 100, 50)},
       {"red button", 60, 60, Rgb(0xE0, 0x40, 0x40)},
       {"green button", 1220, 60, Rgb(0x40, 0xA0, 0x40)},
