@@ -6,6 +6,7 @@
 #include "ads/AdsComponents.h"
 #include "bosses/BossesComponents.h"
 #include "camera/CameraComponents.h"
+#include "christmas/ChristmasComponents.h"
 #include "core/CoreComponents.h"
 #include "enemies/EnemiesComponents.h"
 #include "hero/HeroComponents.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
   RegisterEnemiesComponents();
   RegisterBossesComponents();
   RegisterScreensComponents();
+  RegisterChristmasComponents();
   RegisterAdsComponents();
 }
 

@@ -35,6 +35,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Canvas.h"
+#include "screens/TVXLeaderboard.h"
 #include "screens/UIGameController.h"
 #include "services/LogEventFireBase.h"
 #include "world/GameController.h"
@@ -377,6 +378,9 @@ void BrumoAction::SetStarFinish() {
   const bool better = GameData::LevelStars(level) < stars;
   if (better) GameData::SetLevelStars(level, stars);
   engine::Trace::Event("level_rated", {{"level", level}, {"stars", stars}, {"stored", better}});
+  // The board is built again the next time it is opened, with this rating in it.
+  if (TVXLeaderboard* board = TVXLeaderboard::Instance.Get()) board->UpdateLeaderboardClick();
+  TVXLeaderboard::getSuccessLeaderboard = false;
 }
 
 // ----------------------------------------------------------------------------- coins

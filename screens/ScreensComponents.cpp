@@ -5,6 +5,16 @@
 #include "platform/engine/Registry.h"
 #include "platform/ui/UiEvent.h"
 #include "screens/AnimText.h"
+#include "screens/CharInMap.h"
+#include "screens/InitElementLeaderboard.h"
+#include "screens/LevelComplete.h"
+#include "screens/PanelBottomControlerScaler.h"
+#include "screens/PopupMission.h"
+#include "screens/ProcessUI.h"
+#include "screens/RewardDie.h"
+#include "screens/TVXLeaderboard.h"
+#include "screens/TutorialController.h"
+#include "screens/UIStar.h"
 #include "screens/AnimTextProcessing.h"
 #include "screens/CanvasLoading.h"
 #include "screens/LoadingScene.h"
@@ -32,6 +42,34 @@ void RegisterScreensComponents() {
   engine::EventMethods::Register<MainMenuPlay>("Play", &MainMenuPlay::Play);
   registry.Register<WinLoseController>("WinLoseController");
   registry.Register<UIMainMenuController>("UIMainMenuController");
-  engine::EventMethods::Register<UIGameController>("ReviveByCoins", &UIGameController::ReviveByCoins);
-  engine::EventMethods::Register<UIGameController>("CloseRevive", &UIGameController::CloseRevive);
+  registry.Register<UIStar>("UIStar");
+  registry.Register<ProcessUI>("ProcessUI");
+  registry.Register<PopupMission>("PopupMission");
+  registry.Register<TutorialController>("TutorialController");
+  registry.Register<PanelBottomControlerScaler>("PanelBottomControlerScaler");
+  registry.Register<RewardDie>("RewardDie");
+  registry.Register<CharInMap>("CharInMap");
+  registry.Register<LevelComplete>("LevelComplete");
+  registry.Register<TVXLeaderboard>("TVXLeaderboard");
+  registry.Register<InitElementLeaderboard>("InitElementLeaderboard");
+
+  using UI = UIGameController;
+  engine::EventMethods::Register<UI>("RevivalBuyCoins", &UI::RevivalBuyCoins);
+  engine::EventMethods::Register<UI>("Revival", &UI::Revival);
+  engine::EventMethods::Register<UI>("ClosePanelRevive", &UI::ClosePanelRevive);
+  engine::EventMethods::Register<UI>("NotAvaiableVideo", &UI::NotAvaiableVideo);
+  engine::EventMethods::Register<UI>("CloseRevive", &UI::CloseRevive);
+  engine::EventMethods::Register<UI>("CallX2Coin", &UI::CallX2Coin);
+  engine::EventMethods::Register<UI>("ShowLeaderboard", &UI::ShowLeaderboard);
+  engine::EventMethods::Register<UI>("CloseLeaderboard", &UI::CloseLeaderboard);
+  engine::EventMethods::Register<UI>("ButtonRate", &UI::ButtonRate);
+  engine::EventMethods::Register<UI>("CloseRate", &UI::CloseRate);
+  engine::EventMethods::Register<UI>("ShowMission", &UI::ShowMission);
+  engine::EventMethods::Register<UI>("HackScore", &UI::HackScore);
+  engine::EventMethods::Register<UI>("CloseSpinReward", &UI::CloseSpinReward);
+  engine::EventMethods::Register<TVXLeaderboard>("LoginFacebookClick", &TVXLeaderboard::LoginFacebookClick);
+  engine::EventMethods::Register<TVXLeaderboard>("GetLoadGobal", &TVXLeaderboard::GetLoadGobal);
+  engine::EventMethods::Register<TVXLeaderboard>("GetLoadFriends", &TVXLeaderboard::GetLoadFriends);
+  engine::EventMethods::Register<RewardDie>("WatchReward", &RewardDie::WatchReward);
+  engine::EventMethods::Register<CharInMap>("ClickButtonWatchAds", &CharInMap::ClickButtonWatchAds);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// Level end: the level-lost step, the level-complete screens, the next-level and rate buttons.
-// This form carries the lost step and the buttons the level controller forwards; the complete
-// screens' reward roulette and fades come with the screens themselves.
+// Level end: the win bookkeeping, the level-complete screens, the game-over step, the next-level
+// button with its world gate by stars, and the rate prompt.
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -17,21 +16,30 @@ class WinLoseController final : public engine::Component {
  public:
   static inline engine::Handle<WinLoseController> instance;
 
-  // The two labels that name the failed level.
-  engine::Handle<engine::Text> txtLevelFailed, txtLevelFailed2;
-  engine::Handle<engine::Text> txtLevelComplete;
+  // The notice that asks for more stars, and the number still missing.
+  engine::Handle<engine::GameObject> collectStar;
+  engine::Handle<engine::Text> txtStarCollect;
 
-  void ShowDialogGameOver();
+  // Win bookkeeping; once per won level, before the level-complete screen.
+  void SetNextLevel();
   void ShowDialogLevelComplete();
   void ShowDialogLevelCompleteNoel();
-  void SetNextLevel();
+  void ShowDialogGameOver();
+  // The next-level button: an interstitial, then the next-level check.
   void CallNextButton();
+  // The rate prompt's answers (non-zero: rate now).
   void RateGame(int value);
+
+  // The level just won closes its world and the next world still lacks stars.
+  static bool WorldGateClosed(int level);
 
   void Fields(engine::FieldVisitor& f) override;
   void Awake() override;
+  void Start() override;
 
  private:
-  void NextLevel();
+  void CheckPlayNextGame();
+  void CompleteScreen();
   engine::Coroutine ReloadLater(float seconds);
+  bool nextAsked = false;
 };

@@ -240,7 +240,12 @@ void GameController::CheckRevival() {
   engine::Physics2D::IgnoreLayerCollision(8, 19, false);
   if (hero) {
     hero->SetPlayerPosition(GameData::vPlayerDie);
-    if (engine::Rigidbody2D* body = hero->rig2d.Get()) body->gravityScale = hero->curGravity;
+    // This runs before the hero's own first frame has read his gravity; until then the body keeps
+    // the gravity it was made with, which the hero then takes as his own.
+    engine::Rigidbody2D* body = hero->rig2d.Get();
+    if (body && hero->curGravity != 0.0f) body->gravityScale = hero->curGravity;
+    engine::Trace::Event("hero_revived", {{"x", GameData::vPlayerDie.x}, {"y", GameData::vPlayerDie.y},
+                                          {"gravity", body ? body->gravityScale : 0.0f}});
   }
   if (engine::Camera* camera = engine::Camera::main()) {
     engine::Vector3 p = camera->transform()->position();
@@ -270,8 +275,9 @@ void GameController::RevivalPlayer() {
     GameData::inSecretMap = false;
     GameData::vPlayerDie = {startX, startY, 0.0f};
   }
-  engine::Trace::Event("revive", {{"x", GameData::vPlayerDie.x}, {"y", GameData::vPlayerDie.y},
-                                  {"hidden", GameData::inSecretMap}});
+  engine::Trace::Event("revive", {{"how", reviveBy.empty() ? "other" : reviveBy},
+                                  {"x", GameData::vPlayerDie.x}, {"y", GameData::vPlayerDie.y},
+                                  {"hidden", GameData::inSecretMap}, {"level", GameData::level}});
   if (LoadingScene* loader = LoadingScene::Instances.Get()) loader->LoadSene("MainPlay");
 }
 
@@ -287,7 +293,7 @@ void GameController::Update() {
     return;
   }
   if (!ActiveInHierarchy(panelGameOver)) {
-    engine::Trace::Event("level_lost", {{"level", GameData::level}, {"timeout", isTimeout}});
+    engine::Trace::Event("game_over", {{"level", GameData::level}, {"timeout", isTimeout}});
     engine::Handle<UIGameController> view = ui;
     StartCoroutine(Helper::StartAction(
         [view] {

@@ -55,6 +55,8 @@ class GameController final : public engine::Component {
   bool isWinBossMap = false;
   int rewardCoins = 0;
   bool isComplete = false;
+  // How the coming revive was paid ("coins", "video", "vip"), for its trace.
+  std::string reviveBy;
 
   // Read-only: the play state is GAMEOVER. Reads as a bool where a flag is tested.
   class GameOverView {

@@ -104,6 +104,7 @@ void RegisterWorldComponents() {
   EventMethods::Register<GameController>("CallShowSetting", &GameController::CallShowSetting);
   EventMethods::Register<GameController>("CloseSetting", &GameController::CloseSetting);
   EventMethods::Register<GameController>("CallNextButton", &GameController::CallNextButton);
+  EventMethods::Register<GameController, int>("RateGame", &GameController::RateGame);
   EventMethods::Register<PrepareStart>("PrepareEnded", &PrepareStart::PrepareEnded);
   EventMethods::Register<TestNextLevel>("SetTestNextLevel", &TestNextLevel::SetTestNextLevel);
   // The trampoline's bounce animation launches the hero at its bounce moment.

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/store/KeyValueStore.h"
 #include "tests/support/HeadlessRun.h"
 #include "tests/support/TempDir.h"
 
@@ -62,6 +64,14 @@ TEST_F(BrumoExeTest, SameSeedGivesTheSameTrace) {
   const std::string a = (dir / "a.jsonl").string();
   const std::string b = (dir / "b.jsonl").string();
   // Each from a fresh install: saved counters (the session number, say) belong in the trace.
+  // The installs are registered already: a registration's reply arrives when the network gives
+  // it, not on a frame the seed decides.
+  for (const char* data : {"data-a", "data-b"}) {
+    std::filesystem::create_directories(dir / data);
+    std::unique_ptr<engine::KeyValueStore> store = engine::KeyValueStore::OpenFile(dir / data / "brumo.db");
+    ASSERT_NE(store, nullptr);
+    store->SetInt("zelvor_player_id", 1);
+  }
   ASSERT_EQ(support::RunHeadless(dir / "data-a", {"--frames", "120", "--seed", "77", "--trace", a}).exitCode, 0);
   ASSERT_EQ(support::RunHeadless(dir / "data-b", {"--frames", "120", "--seed", "77", "--trace", b}).exitCode, 0);
   const std::string first = ReadFile(a);

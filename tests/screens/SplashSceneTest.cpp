@@ -16,6 +16,7 @@
 #include "platform/device/Settings.h"
 #include "screens/LoadingScene.h"
 #include "screens/SplashSceneController.h"
+#include "services/ZelvorPlayerPrefs.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -96,6 +97,8 @@ class FirstSceneTest : public support::GameTest {
 
 TEST_F(FirstSceneTest, RunsFromTheSplashThroughTheMenuIntoTheFirstLevel) {
   EXPECT_EQ(app::GameSceneOrder().front(), "Splash") << "brumo with no arguments starts here";
+  // A registered player: the start-up asks the web service nothing this test has no server for.
+  TarvexSDK::Core::ZelvorPlayerPrefs::PlayerId(1);
   if (!engine.HasScene("MainPlay")) engine.RegisterScene("MainPlay", [this] { MakeObject("PlayMarker"); });
   ASSERT_TRUE(LoadScene("Splash"));
   EXPECT_TRUE(Logged(engine::LogLevel::Error).empty()) << Logged(engine::LogLevel::Error).front();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the Christmas event's components with the engine.
+void RegisterChristmasComponents();
