@@ -86,5 +86,6 @@ void PlayerAnim::OnTriggerEnter2D(engine::Collider2D* other) {
     if (auto* box = go->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
     engine::Handle<engine::GameObject> self = go;
     StartCoroutine(Helper::StartAction([self] { Deactivate(self); }, 1.0f));
+    engine::Trace::Event("diamond_taken", {{"x", go->transform()->position().x}, {"scores", GameData::scores}});
   }
 }

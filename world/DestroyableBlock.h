@@ -1,6 +1,6 @@
 #pragma once
-// The reacting part of a brick, on the sensor child of the brick object. In this form it carries
-// the data the level builder and the score sum read; hits and debris come with the bricks.
+// The reacting part of a brick, on the sensor child of the brick object: a hit from below bumps
+// the brick, pays a coin, releases an item or, by a big hero, breaks it into debris.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +8,15 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+class Collider2D;
+class Collision2D;
+class GameObject;
+class SpriteRenderer;
+}  // namespace engine
+class DestroyableBlockParent;
 
 class DestroyableBlock final : public engine::Component {
  public:
@@ -17,6 +26,15 @@ class DestroyableBlock final : public engine::Component {
   int totalHit = 0;
   std::string bonusType;
   bool isCanDestroy = false;
+  bool isCollishAgain = true;
+  engine::Vector3 curPos;
+  std::vector<engine::Vector3> lstPos;
+  bool isMoveBlock = false;
+  int indexPos = 0;
+  bool envBlock = false;
+
+  // What one hit from below does (the contact's body).
+  void Hit();
 
   void Fields(engine::FieldVisitor& f) override {
     f("_bonusType", _bonusType);
@@ -24,6 +42,28 @@ class DestroyableBlock final : public engine::Component {
     f("bonusType", bonusType);
     f("isCanDestroy", isCanDestroy);
   }
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnTriggerEnter2D(engine::Collider2D* other) override;
+  void OnTriggerExit2D(engine::Collider2D* other) override;
+  void OnCollisionEnter2D(engine::Collision2D& collision) override;
+  void OnCollisionExit2D(engine::Collision2D& collision) override;
+
+ private:
+  void HeroEnters(engine::GameObject* go);
+  void HeroLeaves(engine::GameObject* go);
+  void StartBump();
+  void UsedLook();
+  void DebrisBurst();
+  void CoinStep();
+  bool BalloonStep();
+  engine::Vector3 SensorPos() const;
+
+  engine::Handle<engine::SpriteRenderer> sprite;
+  engine::Handle<DestroyableBlockParent> parent;
+  // The hero meets the sensor with several colliders at once: only the first of them hits.
+  int heroContacts_ = 0;
 };
 
 template <>

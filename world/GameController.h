@@ -31,7 +31,10 @@ class GameController final : public engine::Component {
   engine::Handle<engine::Slider> slSound, slMusic;
   engine::Handle<engine::GameObject> gX2Coin;
   engine::Handle<engine::CanvasScaler> gGameGUI;
+  // The score's rating of the attempt (the star meter, the level end and the stored stars read it).
   int curStar = 0;
+  // Level stars taken in this attempt, at most 3.
+  int starsTaken = 0;
   engine::Handle<engine::GameObject> gShopPanel;
   engine::Handle<engine::GameObject> gBalloon;
   engine::Handle<engine::Transform> gPlayer;

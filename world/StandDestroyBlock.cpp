@@ -8,11 +8,10 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "world/BlockArea.h"
 #include "world/PlatformRider.h"
 
 namespace {
-
-constexpr int kBossMap = 7;
 
 bool CastUp(engine::Vector3 at, float d, int mask) {
   return static_cast<bool>(engine::Physics2D::Linecast({at.x + d, at.y}, {at.x + d, at.y + 0.35f}, mask));
@@ -40,12 +39,7 @@ void StandDestroyBlock::OnEnable() {
   }
 }
 
-void StandDestroyBlock::Start() {
-  if (GameData::typeMap == kBossMap) return;
-  if (engine::GameObject* finish = engine::GameObject::FindWithTag("finish")) {
-    envBlock = transform()->position().x > finish->transform()->position().x;
-  }
-}
+void StandDestroyBlock::Start() { envBlock = BlockArea::BeyondFinish(transform()->position().x); }
 
 void StandDestroyBlock::ShowPicture(const std::string& picture) {
   engine::SpriteRenderer* view = sprite.Get();
@@ -54,11 +48,10 @@ void StandDestroyBlock::ShowPicture(const std::string& picture) {
 
 void StandDestroyBlock::FixedUpdate() {
   const float x = transform()->position().x;
-  if (engine::Transform* hero = PlatformRider::Hero()) {
-    if (hero->position().x - x > 14.0f && envBlock == GameData::inSecretMap) {
-      gameObject()->SetActive(false);
-      return;
-    }
+  float heroX = 0.0f;
+  if (BlockArea::HeroX(heroX) && BlockArea::Culled(heroX, x, envBlock, 14.0f)) {
+    gameObject()->SetActive(false);
+    return;
   }
   if (!standing()) return;
   const bool fresh = timeChange == 0.0f;

@@ -4,11 +4,14 @@
 #include "platform/render/AnimationEvents.h"
 #include "platform/ui/UiEvent.h"
 #include "world/Ball.h"
+#include "world/Balloon.h"
 #include "world/BonusBlock.h"
 #include "world/Box.h"
+#include "world/BrokenBlock.h"
 #include "world/Chain.h"
 #include "world/CheckPoint.h"
 #include "world/CoinTest.h"
+#include "world/Diamond.h"
 #include "world/Collapsed.h"
 #include "world/DestroyableBlock.h"
 #include "world/DestroyableBlockParent.h"
@@ -16,8 +19,11 @@
 #include "world/FBlock.h"
 #include "world/GameController.h"
 #include "world/GroundView.h"
+#include "world/HiddenBlock.h"
 #include "world/HiddenBonusLevel.h"
+#include "world/InitObject.h"
 #include "world/InterInGameController.h"
+#include "world/ItemMoveUp.h"
 #include "world/LimitPosX.h"
 #include "world/LoadBonusBlocks.h"
 #include "world/LoadingEnemy.h"
@@ -28,6 +34,7 @@
 #include "world/MapObjectActive.h"
 #include "world/MotorNormal.h"
 #include "world/MovingPlatform.h"
+#include "world/Mush.h"
 #include "world/MyController.h"
 #include "world/pHorizontal.h"
 #include "world/PlatformMotor.h"
@@ -59,6 +66,14 @@ void RegisterWorldComponents() {
   registry.Register<DestroyableBlock>("DestroyableBlock");
   registry.Register<DestroyableBlockParent>("DestroyableBlockParent");
   registry.Register<StarCollect>("StarCollect");
+  // Blocks and what they release.
+  registry.Register<InitObject>("InitObject");
+  registry.Register<HiddenBlock>("HiddenBlock");
+  registry.Register<BrokenBlock>("BrokenBlock");
+  registry.Register<Mush>("Mush");
+  registry.Register<Diamond>("Diamond");
+  registry.Register<ItemMoveUp>("ItemMoveUp");
+  registry.Register<Balloon>("Balloon");
   registry.Register<HiddenBonusLevel>("HiddenBonusLevel");
   registry.Register<CheckPoint>("CheckPoint");
   registry.Register<PrepareStart>("PrepareStart");
