@@ -187,7 +187,9 @@ void AdsController::BuildNetworkList(const std::vector<std::string>& names) {
     adsNetworkslList.push_back(first);
   }
   nlohmann::json sources = nlohmann::json::array();
-  for (const engine::Handle<BaseAds>& handle : adsNetworkslList) sources.push_back(handle->GetSource());
+  for (const engine::Handle<BaseAds>& handle : adsNetworkslList) {
+    if (const BaseAds* ads = handle.Get()) sources.push_back(ads->GetSource());
+  }
   engine::Trace::Event("ads_networks", {{"networks", sources}});
   for (const engine::Handle<BaseAds>& handle : adsNetworkslList) {
     if (BaseAds* ad = handle.Get()) ad->InitAdsNetWork(this);
@@ -539,9 +541,10 @@ BaseAds* AdsController::GetBaseAdsInstance(std::string_view source) const {
 void AdsController::ShowBanner(bool visible) {
   const bool wanted = visible && !AdsRemoved() && engine::SceneManager::GetActiveSceneName() != kPlayScene;
   for (const engine::Handle<BaseAds>& handle : adsNetworkslList) {
-    if (handle && handle->validated) {
-      handle->ShowBanner(wanted);
-      engine::Trace::Event("banner", {{"asked", visible}, {"visible", wanted}, {"network", handle->GetSource()}});
+    BaseAds* ads = handle.Get();
+    if (ads && ads->validated) {
+      ads->ShowBanner(wanted);
+      engine::Trace::Event("banner", {{"asked", visible}, {"visible", wanted}, {"network", ads->GetSource()}});
       return;
     }
   }

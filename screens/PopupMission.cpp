@@ -1,5 +1,7 @@
 #include "screens/PopupMission.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "core/GameData.h"
@@ -41,6 +43,6 @@ void PopupMission::Start() {
     if (engine::Image* image = imgM1.Get()) image->sprite = ui->EnemySprite(mission.nameM1);
     if (engine::Image* image = imgM2.Get()) image->sprite = ui->EnemySprite(mission.nameM2);
   }
-  if (engine::Text* t = txtCoinMission.Get()) t->text = "x" + std::to_string(mission.quantityM1);
-  if (engine::Text* t = txtEnemyMission.Get()) t->text = "x" + std::to_string(mission.quantityM2);
+  if (engine::Text* t = txtCoinMission.Get()) t->text = fmt::format("x{}", mission.quantityM1);
+  if (engine::Text* t = txtEnemyMission.Get()) t->text = fmt::format("x{}", mission.quantityM2);
 }
