@@ -141,8 +141,8 @@ void GameDataController::CheckTwoDay() {
   if (GetPlayerVIP() == 1) {
     Debug::Log("fff get VIP Daily");
     GameData::SetCoin(kVipDailyCoins);
-    // The main menu's coin text and VIP notice are redrawn by the menu itself once it exists.
     LogEventFireBase::LogEarnVirtualCurrency(kVipDailyCoins, "iap", "vip", 0, "");
+    if (onVipDailyCoins) onVipDailyCoins();
   }
   SetStartTime(DateTime::Now());
 }

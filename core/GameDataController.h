@@ -7,6 +7,7 @@
 // A scene component that lives across scenes. At its first frame it takes over `Instance`, sets
 // the prices, converts older date texts once, runs the day resets and stamps the first open;
 // every later copy in a loaded scene does the same and takes `Instance` over.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ class GameDataController final : public engine::Component {
   // The main menu's daily check: the first-run stamps, the VIP popup flag and a VIP player's
   // 10000 coins once per calendar day.
   void CheckTwoDay();
+  // Set by the main menu: redraws its coins and shows the VIP banner after the daily payment.
+  static inline std::function<void()> onVipDailyCoins;
   // The daily calendar on a new day: today unclaimed; after the seventh day the cycle restarts.
   bool ResetDaily();
   void ResetPopupFreeGift();

@@ -18,6 +18,7 @@
 #include "world/EnableEvent.h"
 #include "world/FBlock.h"
 #include "world/GameController.h"
+#include "world/GameLevel.h"
 #include "world/GroundView.h"
 #include "world/HiddenBlock.h"
 #include "world/HiddenBonusLevel.h"
@@ -27,6 +28,7 @@
 #include "world/LimitPosX.h"
 #include "world/LoadBonusBlocks.h"
 #include "world/LoadingEnemy.h"
+#include "world/LevelLoadController.h"
 #include "world/LoadLevelObject.h"
 #include "world/LoadTiledEnemy.h"
 #include "world/MapLevel.h"
@@ -56,6 +58,8 @@ void RegisterWorldComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   // The level controller publishes itself before the level loader reads it at its own creation.
   registry.Register<GameController>("GameController", -100);
+  registry.Register<GameLevel>("GameLevel");
+  registry.Register<LevelLoadController>("LevelLoadController");
   registry.Register<LoadLevelObject>("LoadLevelObject", -50);
   registry.Register<MapLevel>("MapLevel");
   registry.Register<MapObject>("MapObject");

@@ -1,5 +1,5 @@
 // The splash: 0.5 s, forty steps of 0.1 s on the bar, then the main menu through the loader; and
-// the first scene of the game as it ships, from the splash through the menu's play button.
+// the first scene of the game as it ships, from the splash through the menu and the world map.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/device/Settings.h"
 #include "screens/LoadingScene.h"
+#include "screens/MapScroll.h"
 #include "screens/SplashSceneController.h"
 #include "services/ZelvorPlayerPrefs.h"
 #include "tests/support/TestGame.h"
@@ -95,7 +96,7 @@ class FirstSceneTest : public support::GameTest {
   }
 };
 
-TEST_F(FirstSceneTest, RunsFromTheSplashThroughTheMenuIntoTheFirstLevel) {
+TEST_F(FirstSceneTest, RunsFromTheSplashThroughTheMenuAndTheMapIntoTheFirstLevel) {
   EXPECT_EQ(app::GameSceneOrder().front(), "Splash") << "brumo with no arguments starts here";
   // A registered player: the start-up asks the web service nothing this test has no server for.
   TarvexSDK::Core::ZelvorPlayerPrefs::PlayerId(1);
@@ -116,9 +117,14 @@ TEST_F(FirstSceneTest, RunsFromTheSplashThroughTheMenuIntoTheFirstLevel) {
   EXPECT_TRUE(AdsController::Instances);
   EXPECT_TRUE(SoundBase::Instance);
 
-  GameData::level = 7;
   Tap("jump");  // the menu's play button
-  for (int frame = 0; frame < 10 && engine.ActiveSceneName() != "MainPlay"; ++frame) Step();
+  for (int frame = 0; frame < 10 && engine.ActiveSceneName() != "mapMenu"; ++frame) Step();
+  ASSERT_EQ(engine.ActiveSceneName(), "mapMenu");
+  Step();
+  MapScroll* map = engine.FindObjectOfType<MapScroll>();
+  ASSERT_NE(map, nullptr);
+  map->CallLoadMap(1);  // the first level's button
+  for (int frame = 0; frame < 120 && engine.ActiveSceneName() != "MainPlay"; ++frame) Step();
   EXPECT_EQ(engine.ActiveSceneName(), "MainPlay");
   EXPECT_EQ(GameData::level, 1);
   EXPECT_TRUE(Logged(engine::LogLevel::Error).empty());
