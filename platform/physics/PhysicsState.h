@@ -2,6 +2,7 @@
 // Inside the physics layer only: what PhysicsWorld keeps on each body and collider.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -77,6 +78,11 @@ struct ColliderState {
 
   Affine2 builtToBody;
   std::vector<float> builtParams;
+  // On a body: builtToBody holds while the owner's world axes and the local placements from this
+  // object up to the owner's stay exactly these.
+  bool relativeKnown = false;
+  std::array<float, 4> ownerAxes{};
+  std::vector<LocalKey> relativeLocals;
   Affine2 syncedWorld;  // own static body: the placement it last matched
   Pose2 syncedPose;
   Affine2 syncedInverse;

@@ -134,36 +134,29 @@ struct PhysicsWorld::Pair {
   Handle<Collider2D> b;
   std::uint32_t first = 0;  // contact points in points_, normals from a towards b
   std::uint32_t count = 0;
+  std::vector<b2Contact*> contacts;  // Box2D's touching contacts between the two, in the order they began
+  std::uint64_t kinematicStep = 0;   // the step that last found it as a kinematic trigger overlap
+  bool fresh = true;                 // not yet told: its next callback is an enter
 
-  friend bool operator<(const Pair& l, const Pair& r) {
-    return std::tie(l.lo, l.hi, l.trigger) < std::tie(r.lo, r.hi, r.trigger);
-  }
+  bool Live(std::uint64_t step) const { return !contacts.empty() || kinematicStep == step; }
 };
 
-struct PhysicsWorld::Gathered {
+namespace {
+
+struct PairKey {
   std::uint64_t lo = 0;
   std::uint64_t hi = 0;
   bool trigger = false;
-  Collider2D* a = nullptr;
-  Collider2D* b = nullptr;
-  b2Contact* contact = nullptr;  // null for the world's own trigger overlaps
-
-  static Gathered Make(Collider2D* x, Collider2D* y, bool trigger, b2Contact* contact) {
-    Gathered g;
-    if (y->GetInstanceID() < x->GetInstanceID()) std::swap(x, y);
-    g.lo = x->GetInstanceID();
-    g.hi = y->GetInstanceID();
-    g.trigger = trigger;
-    g.a = x;
-    g.b = y;
-    g.contact = contact;
-    return g;
-  }
-  friend bool operator<(const Gathered& l, const Gathered& r) {
-    return std::tie(l.lo, l.hi, l.trigger) < std::tie(r.lo, r.hi, r.trigger);
-  }
-  bool SameKey(const Gathered& o) const { return lo == o.lo && hi == o.hi && trigger == o.trigger; }
 };
+
+template <class P>
+bool KeyLess(const P& p, const PairKey& k) {
+  return std::tie(p.lo, p.hi, p.trigger) < std::tie(k.lo, k.hi, k.trigger);
+}
+
+bool IsTrigger(const b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+
+}  // namespace
 
 class PhysicsWorld::Filter final : public b2ContactFilter {
  public:
@@ -172,6 +165,16 @@ class PhysicsWorld::Filter final : public b2ContactFilter {
 
  private:
   const PhysicsWorld& world_;
+};
+
+class PhysicsWorld::Listener final : public b2ContactListener {
+ public:
+  explicit Listener(PhysicsWorld& world) : world_(world) {}
+  void BeginContact(b2Contact* contact) override { world_.BeginTouch(contact); }
+  void EndContact(b2Contact* contact) override { world_.EndTouch(contact); }
+
+ private:
+  PhysicsWorld& world_;
 };
 
 bool PhysicsWorld::FixturesCollide(b2Fixture* a, b2Fixture* b) const {
@@ -184,14 +187,18 @@ bool PhysicsWorld::FixturesCollide(b2Fixture* a, b2Fixture* b) const {
 // ----------------------------------------------------------------------------- the world
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravityY))), filter_(std::make_unique<Filter>(*this)) {
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravityY))),
+      filter_(std::make_unique<Filter>(*this)),
+      listener_(std::make_unique<Listener>(*this)) {
   layerMasks_.fill(0xFFFFFFFFu);
   world_->SetContactFilter(filter_.get());
+  world_->SetContactListener(listener_.get());
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+  world_->SetContactListener(nullptr);
   // Whatever is still registered lets go of its Box2D pointers before the world goes.
   for (Collider2D* c : colliders_) {
     if (!c) continue;
@@ -647,6 +654,14 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   }
 
   const bool ownerFresh = owner && syncing_ && owner->physics_->stepStamp == stepStamp_;
+  // Most colliders did not move against their body, or, alone, did not move at all: only their
+  // fields can have changed.
+  if (!s.dirty && owner == s.owner) {
+    if (owner ? ownerFresh && RelativeHolds(c, owner) : s.ownBody && s.local.Matches(t)) {
+      SyncFields(c, nullptr);
+      return;
+    }
+  }
   const bool onOwnerObject = ownerFresh && owner->transform() == t;
   bool unmoved = false;
   Affine2 world;
@@ -718,6 +733,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         s.teleportTo = pose;
         s.ownBody->SetTransform(ToB2(pose.p), pose.angle);
         s.movedThisStep = true;
+        if (syncing_) movedStatics_.push_back(&c);
         s.syncedInverse = physics::InverseOf(pose);
       }
       s.syncedWorld = world;
@@ -728,6 +744,52 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     toBodyInverse = s.syncedInverse;
   }
 
+  const Affine2 toBody = !owner && unmoved && !s.dirty ? s.builtToBody : toBodyInverse * world;
+  if (owner) {
+    if (ownerFresh) RememberRelative(c, owner);
+    else s.relativeKnown = false;
+  }
+  SyncFields(c, &toBody);
+}
+
+namespace {
+
+std::array<float, 4> AxesOf(const Affine2& m) { return {m.a, m.b, m.c, m.d}; }
+
+}  // namespace
+
+// The collider's shapes sit on the body through the owner's axes (its turn and scale) and the
+// local placements between the two objects; where neither changed, neither did the shapes.
+bool PhysicsWorld::RelativeHolds(const Collider2D& c, const Rigidbody2D* owner) const {
+  const physics::ColliderState& s = *c.physics_;
+  if (!s.relativeKnown || s.body != owner->physics_->body || AxesOf(owner->physics_->stepWorld) != s.ownerAxes) {
+    return false;
+  }
+  const Transform* top = owner->transform();
+  const Transform* t = c.transform();
+  for (const physics::LocalKey& k : s.relativeLocals) {
+    if (!t || t == top || !k.SameLocal(t)) return false;
+    t = t->parent();
+  }
+  return t == top;
+}
+
+void PhysicsWorld::RememberRelative(Collider2D& c, const Rigidbody2D* owner) {
+  physics::ColliderState& s = *c.physics_;
+  s.ownerAxes = AxesOf(owner->physics_->stepWorld);
+  s.relativeLocals.clear();
+  const Transform* top = owner->transform();
+  for (const Transform* t = c.transform(); t && t != top; t = t->parent()) {
+    physics::LocalKey k;
+    k.Take(t);
+    s.relativeLocals.push_back(k);
+  }
+  s.relativeKnown = true;
+}
+
+// `toBody` is null when the shapes are known to sit where they were built.
+void PhysicsWorld::SyncFields(Collider2D& c, const Affine2* toBody) {
+  physics::ColliderState& s = *c.physics_;
   const int layer = c.gameObject()->layer;
   if (layer != s.layer) {
     s.layer = layer;
@@ -739,9 +801,9 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   paramsScratch_.push_back(c.offset.x);
   paramsScratch_.push_back(c.offset.y);
   paramsScratch_.push_back(c.isTrigger ? 1.0f : 0.0f);
-  const Affine2 toBody = !owner && unmoved && !s.dirty ? s.builtToBody : toBodyInverse * world;
-  if (s.dirty || paramsScratch_ != s.builtParams || !physics::NearlyEqual(toBody, s.builtToBody, kShapeTolerance)) {
-    Rebuild(c, toBody, paramsScratch_);
+  if (s.dirty || paramsScratch_ != s.builtParams ||
+      (toBody && !physics::NearlyEqual(*toBody, s.builtToBody, kShapeTolerance))) {
+    Rebuild(c, toBody ? *toBody : s.builtToBody, paramsScratch_);
     return;
   }
 
@@ -948,6 +1010,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDeltaTime) {
   const float dt = fixedDeltaTime;
 
   syncing_ = true;
+  movedStatics_.clear();
   for (Rigidbody2D* rb : bodies_) {
     if (rb) SyncBody(*rb, dt);
   }
@@ -977,9 +1040,10 @@ void PhysicsWorld::OnPhysicsStep(float fixedDeltaTime) {
     physics::BodyState& s = *rb->physics_;
     if (s.teleported && s.body->GetType() != b2_dynamicBody) Carry(s.body, s.teleportFrom, s.stepPose);
   }
-  for (Collider2D* c : colliders_) {
-    if (c && c->physics_->movedThisStep) Carry(c->physics_->ownBody, c->physics_->teleportFrom, c->physics_->teleportTo);
+  for (Collider2D* c : movedStatics_) {
+    if (c->physics_->movedThisStep) Carry(c->physics_->ownBody, c->physics_->teleportFrom, c->physics_->teleportTo);
   }
+  movedStatics_.clear();
 
   for (Rigidbody2D* rb : bodies_) {
     if (!rb) continue;
@@ -1019,7 +1083,7 @@ void PhysicsWorld::OnPhysicsStep(float fixedDeltaTime) {
   }
   for (Rigidbody2D* rb : writeOrder_) WriteBack(*rb);
 
-  GatherContacts();
+  SettlePairs();
   Deliver();
 }
 
@@ -1122,7 +1186,7 @@ void PhysicsWorld::GatherKinematicTriggers() {
           if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), p.childIndex, k->GetTransform(), gb->GetTransform())) {
             return true;
           }
-          gathered_.push_back(Gathered::Make(cf, cg, true, nullptr));
+          PairOf(cf, cg, true).kinematicStep = stepStamp_;
           return true;
         });
       }
@@ -1130,67 +1194,92 @@ void PhysicsWorld::GatherKinematicTriggers() {
   }
 }
 
-void PhysicsWorld::GatherContacts() {
-  gathered_.clear();
-  for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching() || !c->IsEnabled()) continue;
-    Collider2D* a = ColliderOf(c->GetFixtureA());
-    Collider2D* b = ColliderOf(c->GetFixtureB());
-    if (!a || !b || a == b) continue;
-    const bool trigger = c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor();
-    gathered_.push_back(Gathered::Make(a, b, trigger, c));
-  }
-  GatherKinematicTriggers();
-  std::sort(gathered_.begin(), gathered_.end());
+PhysicsWorld::Pair& PhysicsWorld::PairOf(Collider2D* x, Collider2D* y, bool trigger) {
+  if (y->GetInstanceID() < x->GetInstanceID()) std::swap(x, y);
+  const PairKey key{x->GetInstanceID(), y->GetInstanceID(), trigger};
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, KeyLess<Pair>);
+  if (it != pairs_.end() && it->lo == key.lo && it->hi == key.hi && it->trigger == key.trigger) return *it;
+  Pair p;
+  p.lo = key.lo;
+  p.hi = key.hi;
+  p.trigger = trigger;
+  p.a = x;
+  p.b = y;
+  return *pairs_.insert(it, std::move(p));
+}
 
-  nextPairs_.clear();
-  nextPoints_.clear();
-  for (std::size_t i = 0; i < gathered_.size();) {
-    const Gathered& g = gathered_[i];
-    Pair p;
-    p.lo = g.lo;
-    p.hi = g.hi;
-    p.trigger = g.trigger;
-    p.a = g.a;
-    p.b = g.b;
-    p.first = static_cast<std::uint32_t>(nextPoints_.size());
-    std::size_t j = i;
-    for (; j < gathered_.size() && gathered_[j].SameKey(g); ++j) {
-      b2Contact* contact = gathered_[j].contact;
-      if (g.trigger || !contact) continue;
-      b2WorldManifold wm;
-      contact->GetWorldManifold(&wm);
-      const b2Manifold* m = contact->GetManifold();
-      const bool aIsA = ColliderOf(contact->GetFixtureA()) == g.a;
-      const b2Vec2 n = aIsA ? wm.normal : -wm.normal;
-      for (int32 k = 0; k < m->pointCount; ++k) {
-        ContactPoint2D cp;
-        cp.point = FromB2(wm.points[k]);
-        cp.normal = FromB2(n);
-        cp.separation = wm.separations[k];
-        cp.normalImpulse = m->points[k].normalImpulse;
-        cp.tangentImpulse = m->points[k].tangentImpulse;
-        nextPoints_.push_back(cp);
+void PhysicsWorld::BeginTouch(b2Contact* contact) {
+  Collider2D* a = ColliderOf(contact->GetFixtureA());
+  Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b || a == b) return;
+  PairOf(a, b, IsTrigger(contact)).contacts.push_back(contact);
+}
+
+void PhysicsWorld::EndTouch(b2Contact* contact) {
+  // Colliders take their fixtures away before they go, so both are still there to name the pair.
+  const Collider2D* a = ColliderOf(contact->GetFixtureA());
+  const Collider2D* b = ColliderOf(contact->GetFixtureB());
+  if (!a || !b || a == b) return;
+  const PairKey key{std::min(a->GetInstanceID(), b->GetInstanceID()), std::max(a->GetInstanceID(), b->GetInstanceID()),
+                    IsTrigger(contact)};
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, KeyLess<Pair>);
+  if (it == pairs_.end() || it->lo != key.lo || it->hi != key.hi || it->trigger != key.trigger) return;
+  auto at = std::find(it->contacts.begin(), it->contacts.end(), contact);
+  if (at != it->contacts.end()) it->contacts.erase(at);
+}
+
+void PhysicsWorld::SettlePairs() {
+  GatherKinematicTriggers();
+  // Pairs that stopped touching leave the list; those told of before get their exit.
+  exits_.clear();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    Pair& p = pairs_[i];
+    if (!p.Live(stepStamp_)) {
+      if (!p.fresh) exits_.push_back(std::move(p));
+      continue;
+    }
+    if (kept != i) pairs_[kept] = std::move(p);
+    ++kept;
+  }
+  pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(kept), pairs_.end());
+
+  points_.clear();
+  for (Pair& p : pairs_) {
+    p.first = static_cast<std::uint32_t>(points_.size());
+    if (!p.trigger) {
+      const Collider2D* a = p.a.Get();
+      for (b2Contact* contact : p.contacts) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const b2Manifold* m = contact->GetManifold();
+        const bool aIsA = ColliderOf(contact->GetFixtureA()) == a;
+        const b2Vec2 n = aIsA ? wm.normal : -wm.normal;
+        for (int32 k = 0; k < m->pointCount; ++k) {
+          ContactPoint2D cp;
+          cp.point = FromB2(wm.points[k]);
+          cp.normal = FromB2(n);
+          cp.separation = wm.separations[k];
+          cp.normalImpulse = m->points[k].normalImpulse;
+          cp.tangentImpulse = m->points[k].tangentImpulse;
+          points_.push_back(cp);
+        }
       }
     }
-    p.count = static_cast<std::uint32_t>(nextPoints_.size()) - p.first;
-    nextPairs_.push_back(std::move(p));
-    i = j;
+    p.count = static_cast<std::uint32_t>(points_.size()) - p.first;
   }
 }
 
 void PhysicsWorld::Deliver() {
-  // The new state goes in first, so callbacks that ask IsTouching see this step.
-  std::swap(pairs_, nextPairs_);
-  std::swap(points_, nextPoints_);
-  const std::vector<Pair>& previous = nextPairs_;
-  for (const Pair& p : previous) {
-    if (!std::binary_search(pairs_.begin(), pairs_.end(), p)) DeliverPair(p, kExit);
-  }
+  // The new state is in place first, so callbacks that ask IsTouching see this step. Callbacks
+  // cannot add pairs (only a step begins contacts), so the list holds still while it is walked.
+  for (const Pair& p : exits_) DeliverPair(p, kExit);
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i];
-    DeliverPair(p, std::binary_search(previous.begin(), previous.end(), p) ? kStay : kEnter);
+    const int phase = pairs_[i].fresh ? kEnter : kStay;
+    pairs_[i].fresh = false;
+    DeliverPair(pairs_[i], phase);
   }
+  exits_.clear();
 }
 
 Rigidbody2D* PhysicsWorld::OwnerOf(const Collider2D* c) const {
@@ -1272,10 +1361,9 @@ void PhysicsWorld::DeliverSide(Collider2D* self, Collider2D* other, const Pair& 
 
 bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
   if (!a || !b) return false;
-  Pair key;
-  key.lo = std::min(a->GetInstanceID(), b->GetInstanceID());
-  key.hi = std::max(a->GetInstanceID(), b->GetInstanceID());
-  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+  const PairKey key{std::min(a->GetInstanceID(), b->GetInstanceID()), std::max(a->GetInstanceID(), b->GetInstanceID()),
+                    false};
+  auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key, KeyLess<Pair>);
   return it != pairs_.end() && it->lo == key.lo && it->hi == key.hi;
 }
 

@@ -104,8 +104,8 @@ class PhysicsWorld final : public EngineSystem {
   friend class HingeJoint2D;
   friend class ConstantForce2D;
   class Filter;
+  class Listener;
   struct Pair;
-  struct Gathered;
 
   // Registration from the components' enable and disable calls.
   void AddBody(Rigidbody2D* rb);
@@ -124,6 +124,9 @@ class PhysicsWorld final : public EngineSystem {
 
   void SyncBody(Rigidbody2D& rb, float dt);
   void SyncCollider(Collider2D& c);
+  void SyncFields(Collider2D& c, const physics::Affine2* toBody);
+  bool RelativeHolds(const Collider2D& c, const Rigidbody2D* owner) const;
+  void RememberRelative(Collider2D& c, const Rigidbody2D* owner);
   void Rebuild(Collider2D& c, const physics::Affine2& toBody, const std::vector<float>& params);
   void DetachFixtures(Collider2D& c);
   void ApplyMass(Rigidbody2D& rb);
@@ -136,7 +139,11 @@ class PhysicsWorld final : public EngineSystem {
   Rigidbody2D* ResolveOwner(const Collider2D& c, std::vector<const Transform*>& chain) const;
 
   bool FixturesCollide(b2Fixture* a, b2Fixture* b) const;
-  void GatherContacts();
+  // Box2D's own begin and end of touching, kept in pairs_ as they happen.
+  void BeginTouch(b2Contact* contact);
+  void EndTouch(b2Contact* contact);
+  Pair& PairOf(Collider2D* x, Collider2D* y, bool trigger);
+  void SettlePairs();
   void GatherKinematicTriggers();
   void Deliver();
   void DeliverPair(const Pair& p, int phase);
@@ -151,6 +158,7 @@ class PhysicsWorld final : public EngineSystem {
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Filter> filter_;
+  std::unique_ptr<Listener> listener_;
   b2Body* ground_ = nullptr;  // what joints without a connected body hang on
 
   std::vector<Rigidbody2D*> bodies_;      // registration order; removed ones are null until compacted
@@ -168,15 +176,15 @@ class PhysicsWorld final : public EngineSystem {
   std::uint64_t stepStamp_ = 0;
   std::uint64_t lastProbeId_ = 0;
   std::vector<float> paramsScratch_;
+  std::vector<Collider2D*> movedStatics_;  // this step's static colliders moved by their transforms
 
   std::array<std::uint32_t, 32> layerMasks_{};  // bit b of entry a: layers a and b collide
 
-  // Touching pairs after the last step, sorted; points of collisions live in points_.
+  // Touching pairs, sorted: as of the last step, plus those that began or ended since (settled at
+  // the next step). Points of collisions live in points_; pairs that ended at the last step in exits_.
   std::vector<Pair> pairs_;
-  std::vector<Pair> nextPairs_;
-  std::vector<Gathered> gathered_;
+  std::vector<Pair> exits_;
   std::vector<ContactPoint2D> points_;
-  std::vector<ContactPoint2D> nextPoints_;
   Collision2D scratch_;
   std::set<std::string, std::less<>> unknownLayers_;
 };

@@ -70,8 +70,9 @@ Pose2 PoseOf(const Transform* t, const Affine2& world) {
   return pose;
 }
 
-bool LocalKey::Matches(const Transform* t) const {
-  if (!valid || t->parent()) return false;
+bool LocalKey::Matches(const Transform* t) const { return valid && !t->parent() && SameLocal(t); }
+
+bool LocalKey::SameLocal(const Transform* t) const {
   const Vector3& p = t->localPosition;
   const Quaternion& r = t->localRotation;
   const Vector3& s = t->localScale;

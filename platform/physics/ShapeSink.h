@@ -57,7 +57,8 @@ struct LocalKey {
   Vector3 scale;
   bool valid = false;
 
-  bool Matches(const Transform* t) const;
+  bool Matches(const Transform* t) const;  // a root object still placed as taken
+  bool SameLocal(const Transform* t) const;  // the local fields as taken, at any depth
   void Take(const Transform* t);
 };
 

@@ -284,4 +284,42 @@ TEST_F(PhysicsTest, FieldsLoadFromSceneData) {
   EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(testing::HasSubstr("friction must be")));
 }
 
+// A child collider rides its moving body unchanged step after step; a change of its own local
+// placement, or of the body's scale, moves its shape on the body at the next step.
+struct RiderChangeCase {
+  const char* name;
+  Vector3 childPosition;
+  Vector3 childScale;
+  Vector3 bodyScale;
+  Vector2 offset;  // of the shape's centre from the body's object
+  Vector2 size;
+};
+class PhysicsChildShapeTest : public PhysicsTest, public testing::WithParamInterface<RiderChangeCase> {};
+
+TEST_P(PhysicsChildShapeTest, ChangedPlacementOnAMovingBodyMovesTheShape) {
+  const RiderChangeCase& c = GetParam();
+  GameObject* hero = Box("Hero", {0.0f, 3.0f}, {0.5f, 0.5f});
+  Body(hero)->gravityScale = 0.0f;
+  Body(hero)->velocity = {2.0f, 0.0f};
+  GameObject* hand = Box("Hand", {0.5f, 3.0f}, {0.2f, 0.2f}, std::nullopt, hero->transform());
+  PhysicsSteps(5);
+  ExpectBounds(Get<BoxCollider2D>(hand).bounds(), Vector2(Pos(hero)) + Vector2{0.5f, 0.0f}, {0.2f, 0.2f});
+
+  hand->transform()->localPosition = c.childPosition;
+  hand->transform()->localScale = c.childScale;
+  hero->transform()->localScale = c.bodyScale;
+  PhysicsSteps(1);
+  ExpectBounds(Get<BoxCollider2D>(hand).bounds(), Vector2(Pos(hero)) + c.offset, c.size);
+  PhysicsSteps(3);
+  ExpectBounds(Get<BoxCollider2D>(hand).bounds(), Vector2(Pos(hero)) + c.offset, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsChildShapeTest,
+    testing::Values(RiderChangeCase{"Unchanged", {0.5f, 0.0f, 0.0f}, {1, 1, 1}, {1, 1, 1}, {0.5f, 0.0f}, {0.2f, 0.2f}},
+                    RiderChangeCase{"ChildMoved", {1.0f, 0.25f, 0.0f}, {1, 1, 1}, {1, 1, 1}, {1.0f, 0.25f}, {0.2f, 0.2f}},
+                    RiderChangeCase{"ChildGrown", {0.5f, 0.0f, 0.0f}, {2, 3, 1}, {1, 1, 1}, {0.5f, 0.0f}, {0.4f, 0.6f}},
+                    RiderChangeCase{"BodyFlipped", {0.5f, 0.0f, 0.0f}, {1, 1, 1}, {-1, 1, 1}, {-0.5f, 0.0f}, {0.2f, 0.2f}}),
+    ByName());
+
 }  // namespace

@@ -219,4 +219,43 @@ INSTANTIATE_TEST_SUITE_P(
                     TriggerPairCase{"KinematicSolidOnStatic", {kKin, false}, {std::nullopt, false}, false}),
     ByName());
 
+// ------------------------------------------------------------------------------ contacts made again
+
+// Box2D drops and makes again the contacts of a collider whose shapes are rebuilt or whose body
+// changes kind; when the two still touch after the step, that is a stay, not an exit and an enter.
+struct RemadeCase {
+  const char* name;
+  void (*change)(GameObject* top);
+};
+class PhysicsRemadeContactTest : public PhysicsTest, public testing::WithParamInterface<RemadeCase> {};
+
+TEST_P(PhysicsRemadeContactTest, StillTouchingIsAStay) {
+  Ground();
+  Box("Under", {0.0f, 0.5f});
+  GameObject* top = Box("Top", {0.0f, 1.5f});
+  top->AddComponent<ContactLog>();
+  PhysicsSteps(30);
+  ASSERT_THAT(TakeLog(), Contains("Top CollisionStay Under"));
+
+  GetParam().change(top);
+  PhysicsSteps(1);
+  const std::vector<std::string> log = TakeLog();
+  EXPECT_THAT(log, Contains("Top CollisionStay Under")) << testing::PrintToString(log);
+  EXPECT_THAT(log, Not(Contains("Top CollisionExit Under")));
+  EXPECT_THAT(log, Not(Contains("Top CollisionEnter Under")));
+  EXPECT_TRUE(World().IsTouching(&Get<BoxCollider2D>(top), &Get<BoxCollider2D>(GameObject::Find("Under"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsRemadeContactTest,
+    testing::Values(RemadeCase{"ColliderSwitchedOffAndOn",
+                               [](GameObject* top) {
+                                 top->GetComponent<BoxCollider2D>()->SetEnabled(false);
+                                 top->GetComponent<BoxCollider2D>()->SetEnabled(true);
+                               }},
+                    RemadeCase{"ColliderResized", [](GameObject* top) { top->GetComponent<BoxCollider2D>()->size = {1.2f, 1.0f}; }},
+                    RemadeCase{"BodyTurnedKinematic",
+                               [](GameObject* top) { top->GetComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic; }}),
+    ByName());
+
 }  // namespace
