@@ -1,8 +1,5 @@
 #include "services/ZelvorPlayerPrefs.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/engine/Debug.h"
 #include "platform/sdk/Attribution.h"
 #include "platform/store/PlayerPrefs.h"
@@ -16,22 +13,6 @@ namespace {
 std::optional<std::string> TextOrNone(std::string_view key) {
   if (!PlayerPrefs::HasKey(key)) return std::nullopt;
   return PlayerPrefs::GetString(key, "");
-}
-
-// The store keeps tokens and ids in clear: keep its file, and the write-ahead files beside it,
-// to the owner. A store in memory has no file.
-void ProtectStoreFile() {
-  const std::filesystem::path& file = PlayerPrefs::Store().Path();
-  if (file.empty()) return;
-  constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-    std::filesystem::path path = file;
-    path += suffix;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) continue;
-    std::filesystem::permissions(path, ownerOnly, std::filesystem::perm_options::replace, ec);
-    if (ec) engine::Debug::LogWarning("ZelvorPlayerPrefs: could not restrict {}: {}", path.filename().string(), ec.message());
-  }
 }
 
 }  // namespace
@@ -102,7 +83,8 @@ void ZelvorPlayerPrefs::SetBool(std::string_view key, bool value) { PlayerPrefs:
 
 void ZelvorPlayerPrefs::SetSecret(std::string_view key, std::string_view value) {
   PlayerPrefs::SetString(key, value);
-  ProtectStoreFile();
+  // The store keeps tokens and ids in clear: keep its files to the owner.
+  PlayerPrefs::Store().RestrictToOwner();
 }
 
 }  // namespace TarvexSDK::Core
