@@ -32,18 +32,10 @@ namespace {
 
 using worldtest::Ref;
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    app::RegisterGameComponents();
-    return true;
-  }();
-  (void)registered;
-}
-
 class MainMenuHostTest : public support::GameTest {
  protected:
   MainMenuHostTest() {
-    RegisterOnce();
+    app::RegisterGameComponents();
     app::RegisterGameScenes(BRUMO_ASSETS_DIR);
     engine.RegisterScene("mapMenu", [this] { MakeObject("MapMarker"); });
     engine::Settings::SetCurrent(*engine::Settings::LoadFile(std::string(BRUMO_ASSETS_DIR) + "/settings/default.json"));

@@ -22,18 +22,10 @@
 
 namespace {
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    app::RegisterGameComponents();
-    return true;
-  }();
-  (void)registered;
-}
-
 class SplashSceneTest : public support::GameTest {
  protected:
   SplashSceneTest() {
-    RegisterOnce();
+    app::RegisterGameComponents();
     engine.RegisterScene("mainMenu", [this] { MakeObject("MenuMarker"); });
   }
 };
@@ -89,7 +81,7 @@ TEST(SplashVersionTest, ComparesVersionTextsBySign) {
 class FirstSceneTest : public support::GameTest {
  protected:
   FirstSceneTest() {
-    RegisterOnce();
+    app::RegisterGameComponents();
     app::RegisterGameScenes(BRUMO_ASSETS_DIR);
     // The game's own placeholder settings: the ad network has a key, as in a real start.
     engine::Settings::SetCurrent(*engine::Settings::LoadFile(std::string(BRUMO_ASSETS_DIR) + "/settings/default.json"));

@@ -24,18 +24,10 @@ namespace {
 
 using worldtest::Ref;
 
-void RegisterOnce() {
-  static const bool registered = [] {
-    app::RegisterGameComponents();
-    return true;
-  }();
-  (void)registered;
-}
-
 class WorldMapTest : public support::GameTest {
  protected:
   WorldMapTest() {
-    RegisterOnce();
+    app::RegisterGameComponents();
     app::RegisterGameScenes(BRUMO_ASSETS_DIR);
     engine.RegisterScene("MainPlay", [this] { MakeObject("PlayMarker"); });
     engine.RegisterScene("mainMenu", [this] { MakeObject("MenuMarker"); });
@@ -283,7 +275,7 @@ TEST(MissionTableTest, ReadsLevelsAndKeepsGoingPastBadData) {
 }
 
 TEST(MissionTableTest, TheShippedTableHasEveryLevel) {
-  RegisterOnce();
+  app::RegisterGameComponents();
   support::TestGame game;
   const auto text = engine::Resources::LoadText("Mission");
   ASSERT_TRUE(text.has_value());

@@ -45,7 +45,7 @@ class BlocksTest : public HeroFixture {
   }
   // A brick of the given kind from the level piece, far from the hero, after its first frame.
   DestroyableBlock* Brick(Kind kind, int totalHit, float x = 40.0f, int variant = 0) {
-    GameObject* block = Instantiate("LevelObject/Pieces/PlainBrick");
+    GameObject* block = Instantiate("LevelObject/Objects/PlainBrick");
     block->transform()->SetPosition({x, 30.0f, 0.0f});
     block->GetComponent<DestroyableBlockParent>()->index = variant;
     auto* brick = block->transform()->GetChild(0)->gameObject()->GetComponent<DestroyableBlock>();
@@ -55,7 +55,7 @@ class BlocksTest : public HeroFixture {
     return brick;
   }
   BonusBlock* Bonus(const std::string& piece, float x = 40.0f) {
-    GameObject* block = Instantiate("LevelObject/Pieces/" + piece);
+    GameObject* block = Instantiate("LevelObject/Objects/" + piece);
     block->transform()->SetPosition({x, 30.0f, 0.0f});
     Step();
     return block->transform()->GetChild(0)->gameObject()->GetComponent<BonusBlock>();
@@ -347,7 +347,7 @@ TEST_F(BlocksTest, HintShowsTheBlockAndSwapsItsItem) {
   GameData::level = 5;
   Load();
   On(GameDataController::Instance).AddCountDieShowHidden(5, 5);
-  GameObject* block = Instantiate("LevelObject/Pieces/HiddenHint");
+  GameObject* block = Instantiate("LevelObject/Objects/HiddenHint");
   block->transform()->SetPosition({40.0f, 30.0f, 0.0f});
   Step();
   Step();
@@ -364,7 +364,7 @@ TEST_F(BlocksTest, HiddenBlockStaysUnseenWithoutTheHint) {
   GameData::level = 6;
   Load();
   On(GameDataController::Instance).AddCountDieShowHidden(6, 9);
-  GameObject* block = Instantiate("LevelObject/Pieces/HiddenHint");
+  GameObject* block = Instantiate("LevelObject/Objects/HiddenHint");
   block->transform()->SetPosition({40.0f, 30.0f, 0.0f});
   Step();
   Step();
@@ -377,7 +377,7 @@ TEST_F(BlocksTest, HiddenBlockStaysUnseenWithoutTheHint) {
 TEST_F(BlocksTest, JumpIntoAHiddenBlockRevealsItOnlyFromBelow) {
   Load();
   const engine::Vector3 at = hero()->playerPosition();
-  GameObject* block = Instantiate("LevelObject/Pieces/HiddenCoin");
+  GameObject* block = Instantiate("LevelObject/Objects/HiddenCoin");
   block->transform()->SetPosition({at.x, at.y + 1.6f, 0.0f});
   Step();
   Press("jump");

@@ -32,7 +32,7 @@ using support::HeroFixture;
 class PlatformsTest : public HeroFixture {
  protected:
   engine::GameObject* Place(const std::string& piece, float x, float y) {
-    engine::GameObject* go = Instantiate("LevelObject/Pieces/" + piece);
+    engine::GameObject* go = Instantiate("LevelObject/Objects/" + piece);
     if (!go) return nullptr;
     go->transform()->SetPosition({x, y, 0.0f});
     // A horizontal platform travels to a far end the level sets.

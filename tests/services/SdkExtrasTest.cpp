@@ -27,7 +27,7 @@ namespace {
 using sdk::NativeClasses;
 using TarvexSDK::Others::JsonHelper;
 
-class SdkPiecesTest : public support::WebServicesTest {};
+class SdkExtrasTest : public support::WebServicesTest {};
 
 TEST(JsonHelperTest, ReadsATopLevelArrayAndNothingElse) {
   struct Case {
@@ -42,7 +42,7 @@ TEST(JsonHelperTest, ReadsATopLevelArrayAndNothingElse) {
   EXPECT_EQ(JsonHelper::FromJson<std::string>(R"(["a","b"])"), (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(SdkPiecesTest, TheBootClockIsWholeSecondsOfTheNativeMilliseconds) {
+TEST_F(SdkExtrasTest, TheBootClockIsWholeSecondsOfTheNativeMilliseconds) {
   struct Case {
     std::optional<std::int64_t> millis;
     std::int64_t seconds;
@@ -55,7 +55,7 @@ TEST_F(SdkPiecesTest, TheBootClockIsWholeSecondsOfTheNativeMilliseconds) {
   }
 }
 
-TEST_F(SdkPiecesTest, TheNativeDeviceIdIsAskedForOnceOnAndroidOnly) {
+TEST_F(SdkExtrasTest, TheNativeDeviceIdIsAskedForOnceOnAndroidOnly) {
   using TarvexSDK::Core::TarvexSDK;
   const auto deviceIdCalls = [] {
     int n = 0;
@@ -76,7 +76,7 @@ TEST_F(SdkPiecesTest, TheNativeDeviceIdIsAskedForOnceOnAndroidOnly) {
   ExpectNotLogged("native-dev-9");
 }
 
-TEST_F(SdkPiecesTest, AMissingIdentifierClassGivesNoDeviceId) {
+TEST_F(SdkExtrasTest, AMissingIdentifierClassGivesNoDeviceId) {
   using TarvexSDK::Core::TarvexSDK;
   engine::DeviceInfo::SetPlatform(engine::RuntimePlatform::Android);
   NativeClasses::SetMissing(TarvexSDK::kIdentifierClass);
@@ -91,7 +91,7 @@ TEST(TarvexIdentifierPluginCallbackTest, PassesTheIdToItsActionWhenOneIsSet) {
   EXPECT_EQ(heard, std::vector<std::string>{"id-1"});
 }
 
-TEST_F(SdkPiecesTest, TheNotchAnswerIsPassedOnUnchanged) {
+TEST_F(SdkExtrasTest, TheNotchAnswerIsPassedOnUnchanged) {
   for (int answer : {0, 1, 2}) {
     engine::Settings::SetCurrent(engine::Settings(nlohmann::json{{"standIns", {{"displayNotch", answer}}}}));
     EXPECT_EQ(TarvexSDK::Others::NotchUtil::hasDeviceNotch(), answer);
@@ -145,7 +145,7 @@ TEST(EventManagerTest, ListenersHearTheirTypeOnceUntilTheyStop) {
 
 class Demo final : public TarvexSDK::Others::Singleton<Demo> {};
 
-TEST_F(SdkPiecesTest, TheComponentSingletonTakesTheOneInTheSceneOrMakesOne) {
+TEST_F(SdkExtrasTest, TheComponentSingletonTakesTheOneInTheSceneOrMakesOne) {
   Demo::ResetStatics();
   Demo* made = Demo::Instance();
   ASSERT_NE(made, nullptr);
@@ -159,7 +159,7 @@ TEST_F(SdkPiecesTest, TheComponentSingletonTakesTheOneInTheSceneOrMakesOne) {
   Demo::ResetStatics();
 }
 
-TEST_F(SdkPiecesTest, ThePeriodicLeaderboardInfoCallsOneActionOnce) {
+TEST_F(SdkExtrasTest, ThePeriodicLeaderboardInfoCallsOneActionOnce) {
   using TarvexSDK::SocialPlatforms::LeaderboardFetchPeriodicallyInfoTask;
   using TarvexSDK::SocialPlatforms::PeriodicallyLeaderboardInfo;
   const std::string path = "/v3/games/leaderboards/12/scopes/periodically/info";
@@ -199,7 +199,7 @@ TEST_F(SdkPiecesTest, ThePeriodicLeaderboardInfoCallsOneActionOnce) {
   }
 }
 
-TEST_F(SdkPiecesTest, ThePopupShowsAndCloses) {
+TEST_F(SdkExtrasTest, ThePopupShowsAndCloses) {
   engine::GameObject* popup = MakeObject("Popup");
   popup->SetActive(false);
   auto* manager = Add<TarvexSDK::Demo::PopupManager>(MakeObject("Demo"));
@@ -212,7 +212,7 @@ TEST_F(SdkPiecesTest, ThePopupShowsAndCloses) {
   manager->ShowPopUp();  // no popup: nothing to do
 }
 
-TEST_F(SdkPiecesTest, TheDeploymentValuesComeFromTheSettingsAndTheKeysStayOutOfTheLog) {
+TEST_F(SdkExtrasTest, TheDeploymentValuesComeFromTheSettingsAndTheKeysStayOutOfTheLog) {
   engine::Settings::SetCurrent(engine::Settings(nlohmann::json{
       {"links", {{"policy", "https://maker.example/policy.html"}, {"termsOfUse", "https://maker.example/term-of-use.html"}}},
       {"sdk",
