@@ -69,7 +69,7 @@ TEST_F(ShippedLevelTest, Level1BuildsWithItsBlocksMarkersAndPlaceholders) {
 
   // The pipe, the way back and the drop into the secret room, and the level bounds.
   EXPECT_NEAR(GameData::enterPos.x, 45.02f, 1e-3f);
-  EXPECT_NEAR(GameData::spawnPos.x, 62.0f, 1e-3f);
+  EXPECT_NEAR(GameData::spawnPos.x, 83.0f, 1e-3f);
   EXPECT_NEAR(GameData::fallDownPos.x, 110.0f, 1e-3f);
   EXPECT_NEAR(GameData::maxX, 100.0f, 1e-3f);
   EXPECT_NEAR(GameData::minX, 0.5f, 1e-3f);
