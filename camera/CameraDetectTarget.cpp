@@ -46,9 +46,12 @@ void CameraDetectTarget::AdjustTargetCam() {
   CameraFollow* follow = cameraFollow();
   if (!follow || !HasAxis()) return;
   const Vector2 corner = CameraTrackingPoint();
-  if (const engine::RaycastHit2D hit =
-          engine::Physics2D::Raycast(corner, {0.0f, -1.0f}, follow->camHeight, listTargetDetect.value)) {
-    onTargetDetect(hit.transform());
+  // No layers to look at: no cast at all, only the letting go of what was found before.
+  if (listTargetDetect.value != 0) {
+    if (const engine::RaycastHit2D hit =
+            engine::Physics2D::Raycast(corner, {0.0f, -1.0f}, follow->camHeight, listTargetDetect.value)) {
+      onTargetDetect(hit.transform());
+    }
   }
 
   dropped_.clear();
