@@ -1,6 +1,6 @@
 #include "hero/Bullet.h"
 
-#include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "bosses/BossBase.h"
@@ -8,6 +8,7 @@
 #include "bosses/Penguin.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameData.h"
+#include "core/Helper.h"
 #include "core/SoundBase.h"
 #include "enemies/Bird.h"
 #include "enemies/Enemy.h"
@@ -135,13 +136,7 @@ void Bullet::SafeRemove() {
   if (engine::CircleCollider2D* c = circle_.Get()) c->SetEnabled(false);
   if (removing_ || !gameObject()->activeInHierarchy()) return;
   removing_ = true;
-  StartCoroutine(RemoveLater());
-}
-
-engine::Coroutine Bullet::RemoveLater() {
-  co_await engine::WaitForSeconds(kRemoveDelay);
-  if (why_.empty()) why_ = "blast";
-  gameObject()->SetActive(false);
+  StartCoroutine(Helper::StartAction(std::bind(&Bullet::Deactivate, this, std::string_view("blast")), kRemoveDelay));
 }
 
 void Bullet::KnockDown() {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Coroutine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Math.h"
@@ -74,7 +73,6 @@ class Bullet final : public engine::Component {
   // `how`: "wall" when the bomb stopped against one, else "contact".
   void Explode(engine::GameObject* what, const char* how = "contact");
   void CircleOff();
-  engine::Coroutine RemoveLater();
 
   engine::Handle<engine::BoxCollider2D> box_;
   engine::Handle<engine::CircleCollider2D> circle_;

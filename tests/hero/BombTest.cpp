@@ -130,6 +130,7 @@ TEST_F(BombTest, WhatABombDoesToTheClassicEnemies) {
   const Case cases[] = {
       {"walker", "walker", false, true, false},
       {"frog", "frog", false, true, false},
+      {"bird", "bird", false, true, false},
       {"walker that throws bombs back", "walker", true, false, true},
   };
   Floor(0.0f, -40.0f, 120.0f);
