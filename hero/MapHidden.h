@@ -10,8 +10,7 @@ class MapHidden final : public engine::Component {
   bool check = false;
   // The hero is sinking into or rising out of a pipe; the controls leave him alone meanwhile.
   bool checkSitSDowmTrunk = false;
-  // The hero sits in a secret-area pipe: enemy shots leave him alone.
-  bool notDieSitDownTrunk = false;
+  bool notDieSitDownTrunk = false;  // sitting in a secret-area pipe: enemy shots leave him alone
 
   // The down button over a pipe mouth; the pipe journeys themselves come later.
   void SitDown();
