@@ -24,6 +24,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/engine/Trace.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -172,6 +173,7 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
     game.AddSystem(&input);
     engine::Resources::SetRoot(assets);
     RegisterGameComponents();
+    engine::LayerMatrix::LoadDefault();
     std::vector<std::string> scenes = RegisterGameScenes(assets);
     if (setup) setup(game);
 

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "hero/BrumoPlayerController.h"
 #include "hero/HurtHero.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/Collider2D.h"
@@ -15,11 +16,20 @@
 void EDestroy::Fields(engine::FieldVisitor& f) { f("particalSnow", particalSnow); }
 
 void EDestroy::Awake() {
-  timeToHide = 6.0f;
+  timeToHide = kLifeSeconds;
   checkAttack = false;
 }
 
-void EDestroy::OnEnable() { startPos = transform()->position(); }
+// A projectile switched on again flies as a new one: full life, harmful and visible.
+void EDestroy::OnEnable() {
+  startPos = transform()->position();
+  if (!firstFlight_) {
+    timeToHide = kLifeSeconds;
+    checkAttack = false;
+    if (engine::SpriteRenderer* s = spr.Get()) s->SetEnabled(true);
+  }
+  firstFlight_ = false;
+}
 
 void EDestroy::Start() {
   if (engine::ParticleSystem* ps = particalSnow.Get()) ps->gameObject()->SetActive(false);
@@ -38,7 +48,7 @@ void EDestroy::Update() {
   timeToHide -= engine::Time::deltaTime();
   if (timeToHide <= 0.0f) {
     gameObject()->SetActive(false);
-    timeToHide = 6.0f;
+    timeToHide = kLifeSeconds;
   }
 }
 
@@ -52,16 +62,19 @@ void EDestroy::OnTriggerEnter2D(engine::Collider2D* other) {
     return;
   }
   if (go->tag.find("Brumo") == std::string::npos || checkAttack) return;
+  if (!mpc) mpc = BrumoPlayerController::Instance;
+  BrumoPlayerController* hero = mpc.Get();
+  // A hero sitting in a secret-area pipe is out of reach: the shot stays whole and flies on.
+  if (hero && hero->hiddenMap && hero->hiddenMap->notDieSitDownTrunk) return;
   if (engine::ParticleSystem* ps = particalSnow.Get()) {
     ps->gameObject()->SetActive(true);
     ps->Play();
   }
   if (engine::SpriteRenderer* s = spr.Get()) s->SetEnabled(false);
-  if (!mpc) mpc = BrumoPlayerController::Instance;
-  if (BrumoPlayerController* hero = mpc.Get()) {
+  if (hero) {
     const bool walkingToCastle =
         hero->playerState == BrumoPlayerController::PlayerState::MOVE_TO_CASTE || hero->isMoveToCastle;
-    if (!walkingToCastle) HurtHero(hero);
+    if (!walkingToCastle && HurtHero(hero) == HurtOutcome::Died) engine::Debug::Log("Die5");
   }
   checkAttack = true;
 }

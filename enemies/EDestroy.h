@@ -15,7 +15,9 @@ class BrumoPlayerController;
 
 class EDestroy final : public engine::Component {
  public:
-  float timeToHide = 6.0f;
+  static constexpr float kLifeSeconds = 6.0f;
+
+  float timeToHide = kLifeSeconds;
   bool checkAttack = false;
   engine::Vector3 startPos;
   engine::Handle<engine::ParticleSystem> particalSnow;
@@ -33,4 +35,5 @@ class EDestroy final : public engine::Component {
 
  private:
   void OnBossDie(const std::any& param);
+  bool firstFlight_ = true;
 };

@@ -1,15 +1,20 @@
 #include "enemies/EnemiesComponents.h"
 
 #include "enemies/Bird.h"
+#include "enemies/BodyMimic.h"
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
 #include "enemies/EDestroy.h"
+#include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBase.h"
+#include "enemies/EnemySkeletonAnimation.h"
 #include "enemies/Ghost.h"
 #include "enemies/Head.h"
+#include "enemies/Mimic.h"
 #include "enemies/SeaBoom.h"
+#include "enemies/SkeletonEnemyChangeColor.h"
 #include "enemies/Snail.h"
 #include "enemies/SnailNew.h"
 #include "enemies/Spider.h"
@@ -32,4 +37,9 @@ void RegisterEnemiesComponents() {
   registry.Register<SeaBoom>("SeaBoom");
   registry.Register<SnailNew>("SnailNew");
   registry.Register<Spider>("Spider");
+  registry.Register<Mimic>("Mimic");
+  registry.Register<BodyMimic>("BodyMimic");
+  registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
+  registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
+  registry.Register<EStoneFly>("EStoneFly");
 }

@@ -1,6 +1,8 @@
 #include "enemies/EnemyBase.h"
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Trace.h"
 #include "platform/physics/Rigidbody2D.h"
 
 void EnemyBase::Fields(engine::FieldVisitor& f) {
@@ -18,6 +20,12 @@ void EnemyBase::Die() {
   if (engine::Rigidbody2D* body = rb.Get()) {
     body->SetKinematic(false);
     body->gravityScale = 2.0f;
+  }
+  if (!dieEnemy) {
+    // A body part (a mimic's body) is traced under the enemy it belongs to.
+    engine::Transform* parent = transform()->parent();
+    const bool part = parent && parent->gameObject()->GetComponent<EnemyBase>();
+    engine::Trace::Event("enemy_died", {{"enemy", part ? parent->gameObject()->name : gameObject()->name}});
   }
   dieEnemy = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the hit-point enemies: hits left, the body that falls at death and the dead flag. The
-// hero's feet, side contact and fire bombs call Hurt and Die without knowing the kind.
+// hero's feet, side contact and fire bombs call Hurt and Die without knowing the kind; the hero's
+// side and head tests leave a dead one alone.
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 
@@ -14,7 +15,7 @@ class EnemyBase : public engine::Component {
   engine::Handle<engine::Rigidbody2D> rb;
   bool dieEnemy = false;
 
-  // One hit; the death when none is left.
+  // One hit; the death when none is left. A dead enemy still counts down but dies once.
   virtual void Hurt();
   virtual void Die();
 

@@ -52,6 +52,12 @@ GameObject* FirstHit(std::initializer_list<const RaycastHit2D*> hits) {
   return nullptr;
 }
 
+// A dead hit-point enemy may keep its colliders while it falls or fades: it no longer hurts.
+EnemyBase* LiveEnemyBase(GameObject* go) {
+  EnemyBase* eb = On<EnemyBase>(go);
+  return eb && !eb->dieEnemy ? eb : nullptr;
+}
+
 bool StillShell(const Enemy& e) { return e.turboBoots == TB::BOOTS || e.turboBoots == TB::DEACTIVE; }
 
 void Kick(Enemy& e, engine::Transform* hero) {
@@ -232,7 +238,7 @@ void BrumoPlayerController::CheckHitUp() {
       hurtBare();
     }
   } else {
-    if (EnemyBase* eb = On<EnemyBase>(go)) {
+    if (EnemyBase* eb = LiveEnemyBase(go)) {
       if (shield) {
         eb->Die();
       } else {
@@ -277,7 +283,7 @@ void BrumoPlayerController::CheckHitAhead() {
   if (!checkHitGrounded || !go || immotal) return;
   const bool shield = GameData::playerHasSheild;
 
-  if (EnemyBase* eb = On<EnemyBase>(go)) {
+  if (EnemyBase* eb = LiveEnemyBase(go)) {
     if (shield) {
       eb->Die();
     } else if (Powered()) {

@@ -39,6 +39,8 @@ class Transform final : public Component {
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
   void Translate(Vector3 delta) { SetPosition(position() + delta); }  // in world space
+  // Along the object's own axes: its rotation turns the step, its scale does not stretch it.
+  void TranslateSelf(Vector3 delta) { SetPosition(position() + rotation() * delta); }
   void Rotate(Vector3 eulerDelta) { localRotation = localRotation * Quaternion::Euler(eulerDelta); }
 
   Transform* parent() const { return parent_; }

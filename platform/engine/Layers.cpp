@@ -105,6 +105,7 @@ void Layers::Apply(const nlohmann::json& names, std::string_view fileLabel) {
     return;
   }
   for (const auto& [key, value] : names.items()) {
+    if (key == "collisions") continue;  // the physics' collision matrix shares the file
     int index = -1;
     auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), index);
     if (ec != std::errc() || end != key.data() + key.size() || !value.is_string()) {

@@ -73,6 +73,8 @@ TEST_F(EnemyTest, FireBombBlastOnAStoneHurtsItsBossOncePerBlink) {
   auto* boss = bossObject->AddComponent<BossBase>();
   boss->totalHit = 3;
   boss->score = 500.0f;
+  boss->checkMeetPlayer = true;  // the fight is on: a boss not yet met takes no hits
+  boss->startHealth = 3;
   GameObject* stone = MakeObject("Stone", bossObject->transform());
   stone->AddComponent<BossStoneTrigger>();
   Step();
