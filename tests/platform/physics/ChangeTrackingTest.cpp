@@ -28,6 +28,7 @@ struct Scene {
   GameObject* box = nullptr;
   GameObject* thing = nullptr;
   GameObject* platform = nullptr;  // a kinematic body moving right at 2 m/s
+  std::shared_ptr<PhysicsMaterial2D> spare;  // made before the rest, for a change of material
 };
 
 struct ChangeCase {
@@ -113,14 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
                      auto ice = std::make_shared<PhysicsMaterial2D>();
                      ice->friction = 0.0f;
                      fx.Body(s.box)->sharedMaterial = ice;
+                     s.spare = std::make_shared<PhysicsMaterial2D>();
+                     s.spare->friction = 1.0f;
                    },
                    [](PhysicsChangeTest& fx, Scene& s) {
                      fx.Body(s.box)->velocity = {3.0f, 0.0f};
                      fx.PhysicsSteps(10);
                      EXPECT_NEAR(fx.Body(s.box)->velocity.x, 3.0f, 1e-3f) << "ice on ice";
-                     auto rough = std::make_shared<PhysicsMaterial2D>();
-                     rough->friction = 1.0f;
-                     fx.Body(s.box)->sharedMaterial = rough;  // the box's collider wears its body's
+                     fx.Body(s.box)->sharedMaterial = s.spare;  // the box's collider wears its body's
                    },
                    [](PhysicsChangeTest& fx, Scene& s) {
                      fx.PhysicsSteps(40);
