@@ -9,6 +9,7 @@
 
 #include "platform/device/MainThreadDispatcher.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 
@@ -185,12 +186,21 @@ int Transform::GetSiblingIndex() const {
   return static_cast<int>(it - parent_->children_.begin());
 }
 
+namespace hierarchy {
+namespace {
+std::uint64_t g_changes = 0;
+}
+std::uint64_t Changes() { return g_changes; }
+void Changed() { ++g_changes; }
+}  // namespace hierarchy
+
 void Transform::SetSiblingIndex(int index) {
   if (!parent_) return;
   auto& v = parent_->children_;
   v.erase(std::find(v.begin(), v.end(), this));
   index = std::clamp(index, 0, static_cast<int>(v.size()));
   v.insert(v.begin() + index, this);
+  hierarchy::Changed();
 }
 
 void Transform::SetAsLastSibling() {
@@ -216,6 +226,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     v.erase(std::find(v.begin(), v.end(), this));
   }
   parent_ = newParent;
+  hierarchy::Changed();
   if (newParent) {
     newParent->children_.push_back(this);
     std::vector<GameObject*> subtree;

@@ -8,7 +8,7 @@ namespace engine {
 
 class BoxCollider2D final : public Collider2D {
  public:
-  Vector2 size{1.0f, 1.0f};
+  Tracked<Vector2, Collider2D> size{this, {1.0f, 1.0f}};
 
   void Fields(FieldVisitor& f) override;
   static constexpr const char* kTypeName = "BoxCollider2D";

@@ -8,7 +8,7 @@ namespace engine {
 
 class CircleCollider2D final : public Collider2D {
  public:
-  float radius = 0.5f;  // scaled by the larger of the object's x and y scale
+  Tracked<float, Collider2D> radius{this, 0.5f};  // scaled by the larger of the object's x and y scale
 
   void Fields(FieldVisitor& f) override;
   static constexpr const char* kTypeName = "CircleCollider2D";

@@ -4,7 +4,9 @@
 // placement and scale relative to that body; negative scale and a half turn about y mirror them.
 //
 // Fields (isTrigger, offset, sharedMaterial and each shape's own) take effect at the next physics
-// step; enabling, disabling and deactivating take effect at once.
+// step; enabling, disabling and deactivating take effect at once. The fields tell the collider when
+// they change, so a step looks only at colliders that changed or moved; write them whole
+// (`box->size = {1, 2};`).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Tracked.h"
 #include "platform/physics/PhysicsMaterial2D.h"
 #include "platform/render/Rect.h"
 
@@ -28,9 +31,9 @@ class Collider2D : public Component {
  public:
   ~Collider2D() override;
 
-  bool isTrigger = false;
-  Vector2 offset;
-  std::shared_ptr<PhysicsMaterial2D> sharedMaterial;
+  Tracked<bool, Collider2D> isTrigger{this, false};
+  Tracked<Vector2, Collider2D> offset{this};
+  Tracked<std::shared_ptr<PhysicsMaterial2D>, Collider2D> sharedMaterial{this};
 
   // The nearest active Rigidbody2D on this object or above it; nullptr for a static collider.
   Rigidbody2D* attachedRigidbody() const;
@@ -57,9 +60,15 @@ class Collider2D : public Component {
   // True when the shapes are only an outline around the area, so point tests must ask
   // ContainsWorldPoint even far from any shape.
   virtual bool IsHollow() const { return false; }
+  // True when the shapes depend on more than the collider's own fields, so every step looks again.
+  virtual bool ShapesFromOutside() const { return false; }
+  // Called by the fields when game code changes one.
+  void FieldChanged();
 
  private:
   friend class PhysicsWorld;
+  template <class, class>
+  friend class Tracked;
   std::unique_ptr<physics::ColliderState> physics_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // An open line of segments that collides on both sides; it has no inside.
 class EdgeCollider2D final : public Collider2D {
  public:
-  std::vector<Vector2> points{{-0.5f, 0.0f}, {0.5f, 0.0f}};
+  Tracked<std::vector<Vector2>, Collider2D> points{this, {{-0.5f, 0.0f}, {0.5f, 0.0f}}};
 
   void Fields(FieldVisitor& f) override;
   static constexpr const char* kTypeName = "EdgeCollider2D";

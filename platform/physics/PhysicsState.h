@@ -13,6 +13,8 @@
 #include "platform/physics/ShapeSink.h"
 
 namespace engine {
+class Collider2D;
+class PhysicsWorld;
 class Transform;
 }
 
@@ -62,12 +64,25 @@ struct BodyState {
   b2Vec2 frozen{0.0f, 0.0f};
   Pose2 prePose;             // just before the step
   Pose2 teleportFrom;        // where a non-dynamic body was before its transform moved it
+
+  // The colliders whose fixtures live on this body, and what of the body they depend on: its
+  // world axes (turn and scale) and its material, as of the last step.
+  std::vector<Collider2D*> attached;
+  std::array<float, 4> axes{};
+  bool axesKnown = false;
+  const PhysicsMaterial2D* material = nullptr;
 };
 
 struct ColliderState {
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
   bool registered = false;
   bool dirty = true;  // fixtures must be made again
   std::size_t index = 0;
+  PhysicsWorld* world = nullptr;  // while registered
+  bool queued = false;            // a field changed: in the world's list for the next step
+  std::uint64_t syncStamp = 0;    // the step that last chose it for syncing
+  std::size_t watchIndex = kNone; // in the world's list of colliders it looks at every step
 
   b2Body* body = nullptr;     // where the fixtures live
   b2Body* ownBody = nullptr;  // a static body of its own while no Rigidbody2D owns it

@@ -141,6 +141,20 @@ struct PhysicsWorld::Pair {
   bool Live(std::uint64_t step) const { return !contacts.empty() || kinematicStep == step; }
 };
 
+struct PhysicsWorld::FixedSensor {
+  b2Fixture* fixture = nullptr;
+  int32 child = 0;
+  b2AABB box{};  // for the static ones
+};
+
+struct PhysicsWorld::Watch {
+  Collider2D* collider = nullptr;
+  const Transform* transform = nullptr;
+  physics::LocalKey key;  // a static collider's own placement as last synced
+  bool onBody = false;    // on a child object of its body
+  bool always = false;    // placed under a parent, or shaped by outside data: synced every step
+};
+
 namespace {
 
 struct PairKey {
@@ -207,9 +221,14 @@ PhysicsWorld::~PhysicsWorld() {
     s.body = s.ownBody = nullptr;
     s.owner = nullptr;
     s.registered = false;
+    s.world = nullptr;
+    s.queued = false;
+    s.watchIndex = physics::ColliderState::kNone;
   }
   for (Rigidbody2D* rb : bodies_) {
-    if (rb) rb->physics_->body = nullptr;
+    if (!rb) continue;
+    rb->physics_->body = nullptr;
+    rb->physics_->attached.clear();
   }
   for (HingeJoint2D* j : joints_) {
     if (!j) continue;
@@ -361,6 +380,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   for (Collider2D* c : colliders_) {
     if (c && c->physics_->body == s.body) DetachFixtures(*c);
   }
+  for (Collider2D* c : std::vector<Collider2D*>(s.attached)) DetachFixtures(*c);
   WakeTouching(s.body, nullptr);
   world_->DestroyBody(s.body);
   s.body = nullptr;
@@ -379,10 +399,13 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
   if (s.registered) return;
   s.registered = true;
   s.dirty = true;
+  s.world = this;
+  s.queued = false;
   s.ownersVersion = 0;
   s.layer = c->gameObject()->layer;
   s.index = colliders_.size();
   colliders_.push_back(c);
+  layers_.emplace_back(c->gameObject(), s.layer);
   if (c->IsHollow()) hollow_.push_back(c);
   anyDirty_ = true;
 }
@@ -397,7 +420,14 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   }
   s.body = nullptr;
   s.registered = false;
-  if (s.index < colliders_.size() && colliders_[s.index] == c) colliders_[s.index] = nullptr;
+  s.world = nullptr;
+  Unwatch(*c);
+  if (s.queued) std::erase(changed_, c);
+  s.queued = false;
+  if (s.index < colliders_.size() && colliders_[s.index] == c) {
+    colliders_[s.index] = nullptr;
+    layers_[s.index] = {nullptr, 0};
+  }
   hollow_.erase(std::remove(hollow_.begin(), hollow_.end(), c), hollow_.end());
   needsCompact_ = true;
 }
@@ -406,11 +436,12 @@ void PhysicsWorld::DetachFixtures(Collider2D& c) {
   physics::ColliderState& s = *c.physics_;
   if (s.body) {
     WakeTouching(s.body, &c);
+    NoteSensors(s, s.body);
     for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
   }
   s.fixtures.clear();
   if (s.owner && s.owner->physics_->body) s.owner->physics_->massDirty = true;
-  s.owner = nullptr;
+  SetOwner(c, nullptr);
   s.body = s.ownBody;
   s.chain.clear();
   s.ownersVersion = 0;
@@ -451,6 +482,8 @@ void PhysicsWorld::Compact() {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), nullptr), bodies_.end());
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->physics_->index = i;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), nullptr), colliders_.end());
+  layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [](const auto& l) { return l.first == nullptr; }),
+                layers_.end());
   for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->physics_->index = i;
   joints_.erase(std::remove(joints_.begin(), joints_.end(), nullptr), joints_.end());
   forces_.erase(std::remove(forces_.begin(), forces_.end(), nullptr), forces_.end());
@@ -479,7 +512,10 @@ void PhysicsWorld::Prepare() {
   anyDirty_ = false;
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
-    if (c && c->physics_->dirty) SyncCollider(*c);
+    if (c && c->physics_->dirty) {
+      SyncCollider(*c);
+      AfterSync(*c);
+    }
   }
   for (HingeJoint2D* j : joints_) {
     if (j && !j->joint_) SyncJoint(*j);
@@ -502,14 +538,14 @@ Rigidbody2D* PhysicsWorld::ResolveOwner(const Collider2D& c, std::vector<const T
 }
 
 float PhysicsWorld::FrictionOf(const Collider2D& c) const {
-  const PhysicsMaterial2D* m = c.sharedMaterial.get();
+  const PhysicsMaterial2D* m = c.sharedMaterial.get().get();
   if (!m && c.physics_->owner) m = c.physics_->owner->sharedMaterial.get();
   if (!m || !std::isfinite(m->friction) || m->friction < 0.0f) return PhysicsMaterial2D{}.friction;
   return m->friction;
 }
 
 float PhysicsWorld::RestitutionOf(const Collider2D& c) const {
-  const PhysicsMaterial2D* m = c.sharedMaterial.get();
+  const PhysicsMaterial2D* m = c.sharedMaterial.get().get();
   if (!m && c.physics_->owner) m = c.physics_->owner->sharedMaterial.get();
   if (!m || !std::isfinite(m->bounciness) || m->bounciness < 0.0f) return PhysicsMaterial2D{}.bounciness;
   return m->bounciness;
@@ -534,6 +570,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
     s.type = rb.bodyType;
     s.massDirty = true;
     typeChanged_ = true;
+    sensorsDirty_ = true;
   }
   const bool fixRotation = HasConstraint(rb.constraints, RigidbodyConstraints2D::FreezeRotation);
   if (b->IsFixedRotation() != fixRotation) {
@@ -579,6 +616,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
       if (!SamePose(pose, s.syncedPose)) {
         s.teleportFrom = {FromB2(b->GetPosition()), b->GetAngle()};
         b->SetTransform(ToB2(pose.p), pose.angle);
+        if (b->GetType() == b2_staticBody) sensorsDirty_ = true;
         b->SetAwake(true);
         s.teleported = true;
         s.syncedInverse = physics::InverseOf(pose);
@@ -590,6 +628,15 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
   s.stepWorld = s.syncedWorld;
   s.stepPose = s.syncedPose;
   s.stepInverse = s.syncedInverse;
+  // Its colliders' shapes sit on it through its axes and may wear its material.
+  const std::array<float, 4> axes{s.stepWorld.a, s.stepWorld.b, s.stepWorld.c, s.stepWorld.d};
+  const PhysicsMaterial2D* material = rb.sharedMaterial.get();
+  if (!s.axesKnown || axes != s.axes || material != s.material) {
+    s.axes = axes;
+    s.axesKnown = true;
+    s.material = material;
+    for (Collider2D* c : s.attached) Choose(c);
+  }
 
   if (!Same(rb.velocity, s.velocity)) {
     if (IsFinite(rb.velocity)) {
@@ -641,6 +688,124 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
   s.hasMovePosition = s.hasMoveRotation = false;
 }
 
+void Collider2D::FieldChanged() {
+  if (physics_->world) physics_->world->FieldChanged(*this);
+}
+
+void PhysicsWorld::FieldChanged(Collider2D& c) {
+  physics::ColliderState& s = *c.physics_;
+  if (!s.registered || s.queued) return;
+  s.queued = true;
+  changed_.push_back(&c);
+}
+
+void PhysicsWorld::Choose(Collider2D* c) {
+  physics::ColliderState& s = *c->physics_;
+  if (!s.registered || s.syncStamp == stepStamp_) return;
+  s.syncStamp = stepStamp_;
+  chosen_.push_back(c);
+}
+
+void PhysicsWorld::SetOwner(Collider2D& c, Rigidbody2D* owner) {
+  physics::ColliderState& s = *c.physics_;
+  if (s.owner == owner) return;
+  if (s.owner) std::erase(s.owner->physics_->attached, &c);
+  s.owner = owner;
+  if (owner) owner->physics_->attached.push_back(&c);
+}
+
+void PhysicsWorld::Unwatch(Collider2D& c) {
+  physics::ColliderState& s = *c.physics_;
+  if (s.watchIndex == physics::ColliderState::kNone) return;
+  const std::size_t at = s.watchIndex;
+  s.watchIndex = physics::ColliderState::kNone;
+  if (at + 1 != watch_.size()) {
+    watch_[at] = watch_.back();
+    watch_[at].collider->physics_->watchIndex = at;
+  }
+  watch_.pop_back();
+}
+
+// Where the step must look at this collider again: on its body's own object it moves and turns
+// with the body, so only the body's axes and material (seen per body) and its own fields matter;
+// anywhere else its placement is checked every step.
+void PhysicsWorld::AfterSync(Collider2D& c) {
+  physics::ColliderState& s = *c.physics_;
+  if (!s.registered) return;
+  // Not built yet (a broken placement), or synced between steps: look again at the next step.
+  if (s.dirty || !syncing_) FieldChanged(c);
+  const bool outside = c.ShapesFromOutside();
+  if (s.owner && s.owner->transform() == c.transform() && !outside) {
+    Unwatch(c);
+    return;
+  }
+  if (s.watchIndex == physics::ColliderState::kNone) {
+    s.watchIndex = watch_.size();
+    watch_.emplace_back();
+  }
+  Watch& w = watch_[s.watchIndex];
+  w.collider = &c;
+  w.transform = c.transform();
+  w.key = s.local;
+  w.onBody = s.owner != nullptr;
+  w.always = outside || (!s.owner && !s.local.valid);
+}
+
+void PhysicsWorld::SyncColliders() {
+  const std::uint64_t materials = MaterialValue::Changes();
+  const bool full = fullSync_ || syncedOwners_ != ownersVersion_ || materials != seenMaterials_;
+  fullSync_ = false;
+  syncedOwners_ = ownersVersion_;
+  seenMaterials_ = materials;
+  for (Collider2D* c : changed_) {
+    c->physics_->queued = false;
+    Choose(c);
+  }
+  changed_.clear();
+  if (full) {
+    chosen_.clear();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+      if (Collider2D* c = colliders_[i]) {
+        SyncCollider(*c);
+        AfterSync(*c);
+      }
+    }
+    return;
+  }
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    if (i + kAhead < layers_.size()) __builtin_prefetch(&layers_[i + kAhead].first->layer);
+    const auto& [go, layer] = layers_[i];
+    if (go && go->layer != layer) Choose(colliders_[i]);
+  }
+  for (std::size_t i = 0; i < watch_.size(); ++i) {
+    if (i + kAhead < watch_.size()) {
+      __builtin_prefetch(&watch_[i + kAhead].transform->localPosition);
+      __builtin_prefetch(&watch_[i + kAhead].transform->localScale);
+    }
+    const Watch& w = watch_[i];
+    bool holds = false;
+    if (w.always) {
+      holds = false;
+    } else if (!w.onBody) {
+      holds = w.key.Matches(w.transform);
+    } else {
+      const physics::ColliderState& s = *w.collider->physics_;
+      holds = s.owner && ChainHolds(w.transform, s.chain, true) && s.owner->physics_->stepStamp == stepStamp_ &&
+              RelativeHolds(*w.collider, s.owner);
+    }
+    if (!holds) Choose(w.collider);
+  }
+  std::sort(chosen_.begin(), chosen_.end(),
+            [](const Collider2D* l, const Collider2D* r) { return l->physics_->index < r->physics_->index; });
+  for (Collider2D* c : chosen_) {
+    if (!c->physics_->registered) continue;
+    SyncCollider(*c);
+    AfterSync(*c);
+  }
+  chosen_.clear();
+}
+
 void PhysicsWorld::SyncCollider(Collider2D& c) {
   physics::ColliderState& s = *c.physics_;
   if (!s.registered) return;
@@ -680,6 +845,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   Affine2 toBodyInverse;
   if (owner) {
     if (s.ownBody) {
+      NoteSensors(s, s.ownBody);
       for (b2Fixture* f : s.fixtures) s.ownBody->DestroyFixture(f);
       s.fixtures.clear();
       world_->DestroyBody(s.ownBody);
@@ -690,12 +856,13 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     b2Body* ownerBody = owner->physics_->body;
     if (s.body != ownerBody || s.owner != owner) {
       if (s.body) {
+        NoteSensors(s, s.body);
         for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
       }
       s.fixtures.clear();
       if (s.owner && s.owner->physics_->body) s.owner->physics_->massDirty = true;
       s.body = ownerBody;
-      s.owner = owner;
+      SetOwner(c, owner);
       s.dirty = true;
     }
     if (ownerFresh) {
@@ -707,10 +874,11 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
   } else {
     if (s.owner) {
       if (s.body) {
+        NoteSensors(s, s.body);
         for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
       }
       s.fixtures.clear();
-      s.owner = nullptr;
+      SetOwner(c, nullptr);
       s.body = s.ownBody;
       s.dirty = true;
     }
@@ -732,6 +900,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         s.teleportFrom = {FromB2(s.ownBody->GetPosition()), s.ownBody->GetAngle()};
         s.teleportTo = pose;
         s.ownBody->SetTransform(ToB2(pose.p), pose.angle);
+        NoteSensors(s, s.ownBody);
         s.movedThisStep = true;
         if (syncing_) movedStatics_.push_back(&c);
         s.syncedInverse = physics::InverseOf(pose);
@@ -793,6 +962,7 @@ void PhysicsWorld::SyncFields(Collider2D& c, const Affine2* toBody) {
   const int layer = c.gameObject()->layer;
   if (layer != s.layer) {
     s.layer = layer;
+    layers_[s.index].second = layer;
     for (b2Fixture* f : s.fixtures) f->Refilter();
   }
 
@@ -830,6 +1000,7 @@ void PhysicsWorld::Rebuild(Collider2D& c, const Affine2& toBody, const std::vect
   physics::ColliderState& s = *c.physics_;
   if (!s.body) return;
   WakeTouching(s.body, &c);
+  NoteSensors(s, s.body);
   for (b2Fixture* f : s.fixtures) s.body->DestroyFixture(f);
   s.fixtures.clear();
   physics::FixtureSettings settings;
@@ -842,6 +1013,7 @@ void PhysicsWorld::Rebuild(Collider2D& c, const Affine2& toBody, const std::vect
   s.friction = settings.friction;
   s.restitution = settings.restitution;
   s.sensor = settings.sensor;
+  NoteSensors(s, s.body);
   s.builtToBody = toBody;
   s.builtParams = params;
   s.dirty = false;
@@ -1011,12 +1183,11 @@ void PhysicsWorld::OnPhysicsStep(float fixedDeltaTime) {
 
   syncing_ = true;
   movedStatics_.clear();
+  chosen_.clear();
   for (Rigidbody2D* rb : bodies_) {
     if (rb) SyncBody(*rb, dt);
   }
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    if (Collider2D* c = colliders_[i]) SyncCollider(*c);
-  }
+  SyncColliders();
   syncing_ = false;
   for (HingeJoint2D* j : joints_) {
     if (j) SyncJoint(*j);
@@ -1157,6 +1328,23 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
   t->SetPosition({after.p.x, after.p.y, z});
   const float turn = after.angle - s.prePose.angle;
   if (turn != 0.0f) t->SetRotation(Quaternion::Euler(0.0f, 0.0f, turn * Mathf::Rad2Deg) * t->rotation());
+  const physics::LocalKey& k = s.local;
+  const Quaternion& r = t->localRotation;
+  const Vector3& sc = t->localScale;
+  if (turn == 0.0f && !t->parent() && k.valid && r.x == k.rotation.x && r.y == k.rotation.y && r.z == k.rotation.z &&
+      r.w == k.rotation.w && sc.x == k.scale.x && sc.y == k.scale.y && sc.z == k.scale.z && s.syncedWorld.IsFinite()) {
+    // A root object that only moved: its axes, its turn and the turn of its inverse stay as synced.
+    const Vector3& p = t->localPosition;
+    s.syncedWorld.tx = p.x;
+    s.syncedWorld.ty = p.y;
+    s.syncedPose.p = {p.x, p.y};
+    const float c = s.syncedInverse.a;
+    const float sn = s.syncedInverse.b;
+    s.syncedInverse.tx = -(c * p.x + sn * p.y);
+    s.syncedInverse.ty = -(-sn * p.x + c * p.y);
+    s.local.Take(t);
+    return;
+  }
   s.syncedWorld = physics::WorldAffine(t);
   s.syncedPose = physics::PoseOf(t, s.syncedWorld);
   s.syncedInverse = physics::InverseOf(s.syncedPose);
@@ -1165,7 +1353,39 @@ void PhysicsWorld::WriteBack(Rigidbody2D& rb) {
 
 // ----------------------------------------------------------------------------- contacts
 
+void PhysicsWorld::NoteSensors(const physics::ColliderState& s, const b2Body* body) {
+  if (s.sensor && !s.fixtures.empty() && body && body->GetType() != b2_dynamicBody) sensorsDirty_ = true;
+}
+
+void PhysicsWorld::IndexSensors() {
+  sensorsDirty_ = false;
+  fixedSensors_.clear();
+  movingSensors_.clear();
+  fixedSensorWidth_ = 0.0f;
+  for (Collider2D* c : colliders_) {
+    if (!c) continue;
+    const physics::ColliderState& s = *c->physics_;
+    if (!s.sensor || !s.body || s.body->GetType() == b2_dynamicBody) continue;
+    const bool fixed = s.body->GetType() == b2_staticBody;
+    for (b2Fixture* f : s.fixtures) {
+      for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        FixedSensor e{f, child, {}};
+        if (!fixed) {
+          movingSensors_.push_back(e);
+          continue;
+        }
+        f->GetShape()->ComputeAABB(&e.box, s.body->GetTransform(), child);
+        fixedSensorWidth_ = std::max(fixedSensorWidth_, e.box.upperBound.x - e.box.lowerBound.x);
+        fixedSensors_.push_back(e);
+      }
+    }
+  }
+  std::sort(fixedSensors_.begin(), fixedSensors_.end(),
+            [](const FixedSensor& l, const FixedSensor& r) { return l.box.lowerBound.x < r.box.lowerBound.x; });
+}
+
 void PhysicsWorld::GatherKinematicTriggers() {
+  if (sensorsDirty_) IndexSensors();
   for (Rigidbody2D* rb : bodies_) {
     if (!rb) continue;
     b2Body* k = rb->physics_->body;
@@ -1176,6 +1396,30 @@ void PhysicsWorld::GatherKinematicTriggers() {
       for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
         b2AABB box;
         f->GetShape()->ComputeAABB(&box, k->GetTransform(), child);
+        if (!f->IsSensor()) {
+          // A solid one meets only sensors: those that stay put, by where their boxes start, and
+          // those on other kinematic bodies.
+          auto meet = [&](const FixedSensor& e) {
+            b2Fixture* g = e.fixture;
+            b2Body* gb = g->GetBody();
+            if (gb == k) return;
+            Collider2D* cg = ColliderOf(g);
+            if (!cg || !FixturesCollide(f, g)) return;
+            if (!b2TestOverlap(f->GetShape(), child, g->GetShape(), e.child, k->GetTransform(), gb->GetTransform())) return;
+            PairOf(cf, cg, true).kinematicStep = stepStamp_;
+          };
+          auto it = std::lower_bound(fixedSensors_.begin(), fixedSensors_.end(), box.lowerBound.x - fixedSensorWidth_,
+                                     [](const FixedSensor& e, float x) { return e.box.lowerBound.x < x; });
+          for (; it != fixedSensors_.end() && it->box.lowerBound.x <= box.upperBound.x; ++it) {
+            if (b2TestOverlap(box, it->box)) meet(*it);
+          }
+          for (const FixedSensor& e : movingSensors_) {
+            b2AABB other;
+            e.fixture->GetShape()->ComputeAABB(&other, e.fixture->GetBody()->GetTransform(), e.child);
+            if (b2TestOverlap(box, other)) meet(e);
+          }
+          continue;
+        }
         QueryProxies(*world_, box, [&](const b2FixtureProxy& p) {
           b2Fixture* g = p.fixture;
           b2Body* gb = g->GetBody();
@@ -1305,7 +1549,9 @@ void PhysicsWorld::DeliverSide(Collider2D* self, Collider2D* other, const Pair& 
   Rigidbody2D* selfBody = OwnerOf(self);
   GameObject* bodyObject = selfBody ? selfBody->gameObject() : nullptr;
   if (bodyObject == go) bodyObject = nullptr;
-  const Handle<GameObject> targets[2] = {Handle<GameObject>(go), Handle<GameObject>(bodyObject)};
+  // Plain pointers: a destroyed object's memory stays until the frame ends, so IsDestroyed() is
+  // enough, and no handle is made for every contact every step.
+  GameObject* const targets[2] = {go, bodyObject};
 
   if (!p.trigger) {
     Collision2D& col = scratch_;
@@ -1332,9 +1578,8 @@ void PhysicsWorld::DeliverSide(Collider2D* self, Collider2D* other, const Pair& 
     }
   }
 
-  for (const Handle<GameObject>& target : targets) {
-    GameObject* t = target.Get();
-    if (!t) continue;
+  for (GameObject* t : targets) {
+    if (!t || t->IsDestroyed()) continue;
     const auto& comps = t->Components();
     for (std::size_t i = 0; i < comps.size(); ++i) {
       if (t->IsDestroyed() || !t->activeInHierarchy() || other->IsDestroyed() || self->IsDestroyed()) break;

@@ -6,7 +6,10 @@
 //   1. transforms to bodies: a body or static collider whose transform was moved since the last
 //      step is put there (teleported); a kinematic or static one moved that way also carries the
 //      dynamic bodies resting on it and pushes those it touches from the side; changed body and
-//      collider fields are applied;
+//      collider fields are applied. Only colliders that can have changed are looked at: those
+//      whose fields were written, those not on their body's own object (their placement is
+//      checked), those whose object changed layer, those of a body that turned, flipped or
+//      changed material; after a body came or went, or a material value changed, all of them;
 //   2. the Box2D step;
 //   3. bodies to transforms (parents first), velocities back into Rigidbody2D, resting bodies'
 //      vertical velocity set to exactly 0 (see Physics2D.h);
@@ -123,6 +126,12 @@ class PhysicsWorld final : public EngineSystem {
   void Compact();
 
   void SyncBody(Rigidbody2D& rb, float dt);
+  void SyncColliders();
+  void Choose(Collider2D* c);
+  void AfterSync(Collider2D& c);
+  void SetOwner(Collider2D& c, Rigidbody2D* owner);
+  void Unwatch(Collider2D& c);
+  void FieldChanged(Collider2D& c);
   void SyncCollider(Collider2D& c);
   void SyncFields(Collider2D& c, const physics::Affine2* toBody);
   bool RelativeHolds(const Collider2D& c, const Rigidbody2D* owner) const;
@@ -145,6 +154,8 @@ class PhysicsWorld final : public EngineSystem {
   Pair& PairOf(Collider2D* x, Collider2D* y, bool trigger);
   void SettlePairs();
   void GatherKinematicTriggers();
+  void NoteSensors(const physics::ColliderState& s, const b2Body* body);
+  void IndexSensors();
   void Deliver();
   void DeliverPair(const Pair& p, int phase);
   void DeliverSide(Collider2D* self, Collider2D* other, const Pair& p, bool selfIsLo, int phase);
@@ -177,6 +188,27 @@ class PhysicsWorld final : public EngineSystem {
   std::uint64_t lastProbeId_ = 0;
   std::vector<float> paramsScratch_;
   std::vector<Collider2D*> movedStatics_;  // this step's static colliders moved by their transforms
+
+  // What the step syncs: colliders with changed fields (in the order written), the ones it looks
+  // at every step, and this step's choice (synced in registration order).
+  struct Watch;
+  std::vector<Collider2D*> changed_;
+  // Sensors on static bodies, by the left edge of their boxes, and sensors on kinematic bodies:
+  // what a solid kinematic fixture can overlap without Box2D telling (made again when one of
+  // them is made, moved or freed, or a body changes kind).
+  struct FixedSensor;
+  std::vector<FixedSensor> fixedSensors_;
+  std::vector<FixedSensor> movingSensors_;
+  float fixedSensorWidth_ = 0.0f;
+  bool sensorsDirty_ = true;
+  std::vector<Watch> watch_;
+  std::vector<Collider2D*> chosen_;
+  bool fullSync_ = true;
+  std::uint64_t syncedOwners_ = 0;
+  std::uint64_t seenMaterials_ = 0;
+  // Each collider's object and the layer its fixtures filter by, side by side with colliders_, so
+  // that layer changes are seen without reading the colliders.
+  std::vector<std::pair<const GameObject*, int>> layers_;
 
   std::array<std::uint32_t, 32> layerMasks_{};  // bit b of entry a: layers a and b collide
 

@@ -9,7 +9,7 @@ namespace engine {
 // One closed outline, convex or not (a concave one is split into triangles).
 class PolygonCollider2D final : public Collider2D {
  public:
-  std::vector<Vector2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+  Tracked<std::vector<Vector2>, Collider2D> points{this, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
 
   void Fields(FieldVisitor& f) override;
   static constexpr const char* kTypeName = "PolygonCollider2D";

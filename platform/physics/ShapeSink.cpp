@@ -70,16 +70,6 @@ Pose2 PoseOf(const Transform* t, const Affine2& world) {
   return pose;
 }
 
-bool LocalKey::Matches(const Transform* t) const { return valid && !t->parent() && SameLocal(t); }
-
-bool LocalKey::SameLocal(const Transform* t) const {
-  const Vector3& p = t->localPosition;
-  const Quaternion& r = t->localRotation;
-  const Vector3& s = t->localScale;
-  return p.x == position.x && p.y == position.y && p.z == position.z && r.x == rotation.x && r.y == rotation.y &&
-         r.z == rotation.z && r.w == rotation.w && s.x == scale.x && s.y == scale.y && s.z == scale.z;
-}
-
 void LocalKey::Take(const Transform* t) {
   valid = t->parent() == nullptr;
   position = t->localPosition;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -57,10 +58,18 @@ struct LocalKey {
   Vector3 scale;
   bool valid = false;
 
-  bool Matches(const Transform* t) const;  // a root object still placed as taken
+  bool Matches(const Transform* t) const { return valid && !t->parent() && SameLocal(t); }  // a root object still placed as taken
   bool SameLocal(const Transform* t) const;  // the local fields as taken, at any depth
   void Take(const Transform* t);
 };
+
+inline bool LocalKey::SameLocal(const Transform* t) const {
+  const Vector3& p = t->localPosition;
+  const Quaternion& r = t->localRotation;
+  const Vector3& s = t->localScale;
+  return p.x == position.x && p.y == position.y && p.z == position.z && r.x == rotation.x && r.y == rotation.y &&
+         r.z == rotation.z && r.w == rotation.w && s.x == scale.x && s.y == scale.y && s.z == scale.z;
+}
 
 struct FixtureSettings {
   float friction = 0.4f;

@@ -26,13 +26,17 @@ class TileColliders final : public Collider2D {
 
   void Awake() override;
   // Builds the chains again after the grid's cells changed.
-  void Rebuild() { ++version_; }
+  void Rebuild() {
+    ++version_;
+    FieldChanged();
+  }
 
  protected:
   void BuildShapes(physics::ShapeSink& sink) const override;
   void ShapeParams(std::vector<float>& out) const override;
   bool ContainsWorldPoint(Vector2 point) const override;
   bool IsHollow() const override { return true; }
+  bool ShapesFromOutside() const override { return true; }  // the grid's cells
 
  private:
   int version_ = 0;

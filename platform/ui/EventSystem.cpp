@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Hierarchy.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
@@ -9,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
@@ -127,6 +129,27 @@ void UiSystem::UpdateLayout() {
     if (c->isRootCanvas()) roots.push_back(c);
   }
   for (Canvas* c : roots) c->UpdateRoot();
+  // Fitters follow their text, which tells nobody when it changes; a new size marks the layout.
+  for (ContentSizeFitter* f : e->FindObjectsOfType<ContentSizeFitter>()) {
+    if (f->enabled()) f->Apply();
+  }
+  const int w = Screen::width();
+  const int h = Screen::height();
+  const Rect safe = Screen::safeArea();
+  const std::uint64_t hierarchy = hierarchy::Changes();
+  bool changed = RectTransform::TakeLayoutChanged();
+  // Groups and elements are few; their settings are plain fields, compared with the last layout's.
+  for (LayoutGroup* g : e->FindObjectsOfType<LayoutGroup>()) changed = g->TakeChanged() || changed;
+  for (LayoutElement* le : e->FindObjectsOfType<LayoutElement>()) changed = le->TakeChanged() || changed;
+  if (laidOut_ && !changed && w == layoutWidth_ && h == layoutHeight_ && safe == layoutSafeArea_ &&
+      hierarchy == layoutHierarchy_) {
+    return;
+  }
+  laidOut_ = true;
+  layoutWidth_ = w;
+  layoutHeight_ = h;
+  layoutSafeArea_ = safe;
+  layoutHierarchy_ = hierarchy;
   for (Canvas* c : roots) {
     SyncTree(c->transform());
     // Without layout components nothing moved since the first pass, which a second one would repeat.

@@ -21,6 +21,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
+#include "platform/render/Rect.h"
 
 namespace engine {
 
@@ -106,7 +107,8 @@ class UiSystem final : public EngineSystem {
   void OnInput() override;
   void OnAnimation() override;
 
-  // Sizes root canvases, runs layout groups and fitters, lines rectangles up with their anchors.
+  // Sizes root canvases and fits fitters; when anything changed since the last time (see
+  // RectTransform.h), runs layout groups and lines rectangles up with their anchors.
   void UpdateLayout();
 
   // The top element (or world object) at a screen point, or nullptr.
@@ -144,6 +146,12 @@ class UiSystem final : public EngineSystem {
   WorldPicker worldPicker_;
   int passId_ = 0;
   std::uint64_t lastInputFrame_ = 0;
+  // What the last layout was made for.
+  bool laidOut_ = false;
+  int layoutWidth_ = 0;
+  int layoutHeight_ = 0;
+  Rect layoutSafeArea_;
+  std::uint64_t layoutHierarchy_ = 0;
 };
 
 // The event system as game code reaches it.

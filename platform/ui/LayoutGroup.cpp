@@ -45,10 +45,48 @@ namespace {
 constexpr float kAlign[3] = {0.0f, 0.5f, 1.0f};
 }
 
+bool LayoutSettings::TakeChanged() {
+  now_.clear();
+  Settings(now_);
+  if (taken_ && now_ == last_) return false;
+  taken_ = true;
+  last_.swap(now_);
+  return true;
+}
+
+void LayoutElement::Settings(std::vector<float>& out) const {
+  out.insert(out.end(), {ignoreLayout ? 1.0f : 0.0f, preferredWidth, preferredHeight});
+}
+
+void LayoutGroup::Settings(std::vector<float>& out) const {
+  out.insert(out.end(), {padding.left, padding.right, padding.top, padding.bottom, static_cast<float>(childAlignment)});
+}
+
+void HorizontalOrVerticalLayoutGroup::Settings(std::vector<float>& out) const {
+  LayoutGroup::Settings(out);
+  out.insert(out.end(), {spacing, childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f,
+                         reverseArrangement ? 1.0f : 0.0f});
+}
+
+void GridLayoutGroup::Settings(std::vector<float>& out) const {
+  LayoutGroup::Settings(out);
+  out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startAxis),
+                         static_cast<float>(constraint), static_cast<float>(constraintCount)});
+}
+
+// Switching a layout component on or off changes the layout.
+void LayoutElement::OnEnable() { RectTransform::MarkLayoutChanged(); }
+void LayoutElement::OnDisable() { RectTransform::MarkLayoutChanged(); }
+void LayoutGroup::OnEnable() { RectTransform::MarkLayoutChanged(); }
+void LayoutGroup::OnDisable() { RectTransform::MarkLayoutChanged(); }
+void ContentSizeFitter::OnEnable() { RectTransform::MarkLayoutChanged(); }
+void ContentSizeFitter::OnDisable() { RectTransform::MarkLayoutChanged(); }
+
 void LayoutElement::Fields(FieldVisitor& f) {
   f("ignoreLayout", ignoreLayout);
   f("preferredWidth", preferredWidth);
   f("preferredHeight", preferredHeight);
+  if (f.reading()) RectTransform::MarkLayoutChanged();
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
@@ -85,6 +123,7 @@ void LayoutGroup::Fields(FieldVisitor& f) {
   f("paddingTop", padding.top);
   f("paddingBottom", padding.bottom);
   f("childAlignment", childAlignment);
+  if (f.reading()) RectTransform::MarkLayoutChanged();
 }
 
 void HorizontalOrVerticalLayoutGroup::ApplyLayout() {
@@ -228,6 +267,7 @@ void ContentSizeFitter::Apply() {
 void ContentSizeFitter::Fields(FieldVisitor& f) {
   f("horizontalFit", horizontalFit);
   f("verticalFit", verticalFit);
+  if (f.reading()) RectTransform::MarkLayoutChanged();
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 // padding, aligned in the group's rectangle; a grid places them in cells. A child with a
 // LayoutElement marked ignoreLayout is left where it is. A content size fitter sizes its element
 // to what its group (or text) needs, so a scroll view's content grows with its rows.
+//
+// The interface lays out again when a group's or element's settings differ from those it last
+// laid out with, so game code may change them as plain fields.
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -21,15 +24,36 @@ struct RectOffset {
   float bottom = 0.0f;
 };
 
-class LayoutElement final : public Component {
+// Settings as numbers, to tell whether they changed since the last layout.
+class LayoutSettings {
+ public:
+  virtual ~LayoutSettings() = default;
+  // True when the settings differ from the last call's; remembers them.
+  bool TakeChanged();
+
+ protected:
+  virtual void Settings(std::vector<float>& out) const = 0;
+
+ private:
+  std::vector<float> last_;
+  std::vector<float> now_;
+  bool taken_ = false;
+};
+
+class LayoutElement final : public Component, public LayoutSettings {
  public:
   bool ignoreLayout = false;
   float preferredWidth = -1.0f;  // < 0: the element's own size
   float preferredHeight = -1.0f;
   void Fields(FieldVisitor& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void Settings(std::vector<float>& out) const override;
 };
 
-class LayoutGroup : public Component {
+class LayoutGroup : public Component, public LayoutSettings {
  public:
   RectOffset padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -39,12 +63,15 @@ class LayoutGroup : public Component {
   // The size the children need with padding and spacing.
   virtual Vector2 PreferredSize() const = 0;
   void Fields(FieldVisitor& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   std::vector<RectTransform*> LayoutChildren() const;
   static Vector2 ChildSize(const RectTransform* child);
   // Puts a child's top-left corner at (x, y) from the group's top-left corner (y downwards).
   void PlaceChild(RectTransform* child, float x, float y) const;
+  void Settings(std::vector<float>& out) const override;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
@@ -60,6 +87,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+  void Settings(std::vector<float>& out) const override;
 
  private:
   bool vertical_;
@@ -91,6 +119,9 @@ class GridLayoutGroup final : public LayoutGroup {
   void ApplyLayout() override;
   Vector2 PreferredSize() const override;
   void Fields(FieldVisitor& f) override;
+
+ protected:
+  void Settings(std::vector<float>& out) const override;
 };
 
 class ContentSizeFitter final : public Component {
@@ -100,6 +131,8 @@ class ContentSizeFitter final : public Component {
   FitMode verticalFit = FitMode::Unconstrained;
   void Apply();
   void Fields(FieldVisitor& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

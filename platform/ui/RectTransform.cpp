@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -15,11 +16,32 @@ RectTransform* RectOf(const Component* c) { return c ? RectOf(c->gameObject()) :
 namespace {
 // Bumped whenever a rectangle is made or freed, so a cached parent rectangle is never stale.
 std::uint64_t g_rectEpoch = 1;
+bool g_layoutChanged = true;
 }  // namespace
 
-RectTransform::RectTransform() { ++g_rectEpoch; }
+RectTransform::RectTransform() {
+  ++g_rectEpoch;
+  g_layoutChanged = true;
+}
 
-RectTransform::~RectTransform() { ++g_rectEpoch; }
+RectTransform::~RectTransform() {
+  ++g_rectEpoch;
+  g_layoutChanged = true;
+}
+
+void RectTransform::MarkLayoutChanged() { g_layoutChanged = true; }
+
+bool RectTransform::TakeLayoutChanged() { return std::exchange(g_layoutChanged, false); }
+
+void RectTransform::OnEnable() { g_layoutChanged = true; }
+
+void RectTransform::OnDisable() { g_layoutChanged = true; }
+
+// The anchored position is the layout's input like the fields; only a new value is a change.
+void RectTransform::SetAnchored(Vector2 p) const {
+  if (p.x != anchoredPosition_.x || p.y != anchoredPosition_.y) g_layoutChanged = true;
+  anchoredPosition_ = p;
+}
 
 RectTransform* RectTransform::parentRectTransform() const {
   const Transform* p = transform()->parent();
@@ -81,7 +103,7 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
   Sync();
-  anchoredPosition_ = p;
+  SetAnchored(p);
   MarkWrite();
   Sync();
 }
@@ -112,9 +134,9 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   Sync();
   const Vector2 ps = parentRect().size();
   if (axis == Axis::Horizontal) {
-    sizeDelta.x = size - ps.x * (anchorMax.x - anchorMin.x);
+    sizeDelta = {size - ps.x * (anchorMax.x - anchorMin.x), sizeDelta.y};
   } else {
-    sizeDelta.y = size - ps.y * (anchorMax.y - anchorMin.y);
+    sizeDelta = {sizeDelta.x, size - ps.y * (anchorMax.y - anchorMin.y)};
   }
   MarkWrite();
   Sync();
@@ -127,15 +149,17 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
   const float anchor = end ? 1.0f : 0.0f;
   Vector2 ap = anchoredPosition_;
   if (axis == 0) {
-    anchorMin.x = anchorMax.x = anchor;
-    sizeDelta.x = size;
+    anchorMin = {anchor, anchorMin.y};
+    anchorMax = {anchor, anchorMax.y};
+    sizeDelta = {size, sizeDelta.y};
     ap.x = (end ? -inset - size * (1.0f - pivot.x) : inset + size * pivot.x);
   } else {
-    anchorMin.y = anchorMax.y = anchor;
-    sizeDelta.y = size;
+    anchorMin = {anchorMin.x, anchor};
+    anchorMax = {anchorMax.x, anchor};
+    sizeDelta = {sizeDelta.x, size};
     ap.y = (end ? -inset - size * (1.0f - pivot.y) : inset + size * pivot.y);
   }
-  anchoredPosition_ = ap;
+  SetAnchored(ap);
   MarkWrite();
   Sync();
 }
@@ -144,7 +168,7 @@ void RectTransform::Stretch() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
   sizeDelta = {0, 0};
-  anchoredPosition_ = {0, 0};
+  SetAnchored({0, 0});
   MarkWrite();
   Sync();
 }
@@ -205,7 +229,10 @@ void RectTransform::Fields(FieldVisitor& f) {
   f("pivot", pivot);
   f("sizeDelta", sizeDelta);
   f("anchoredPosition", anchoredPosition_);
-  if (f.reading()) MarkWrite();
+  if (f.reading()) {
+    MarkWrite();
+    g_layoutChanged = true;
+  }
 }
 
 }  // namespace engine

@@ -7,10 +7,16 @@
 // and that rotation and scale turn about. The object's Transform stays the truth for placement: the
 // anchored position is the local position less the anchor reference, so code that moves
 // `transform()->localPosition` (or tweens it) and code that sets the anchored position agree.
+//
+// The interface lays rectangles out again only after something changed: a field here (written
+// whole: `rt->sizeDelta = {w, h};`), the anchored position, a rectangle made, freed, enabled or
+// disabled, a parent or sibling change, or the screen. Code that changes a layout component's own
+// settings at run time calls MarkLayoutChanged().
 #include <cstdint>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Tracked.h"
 #include "platform/render/Rect.h"
 
 namespace engine {
@@ -27,10 +33,10 @@ class RectTransform final : public Component {
   enum class Axis { Horizontal = 0, Vertical = 1 };
   enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
 
-  Vector2 anchorMin{0.5f, 0.5f};
-  Vector2 anchorMax{0.5f, 0.5f};
-  Vector2 pivot{0.5f, 0.5f};
-  Vector2 sizeDelta{100.0f, 100.0f};
+  Tracked<Vector2, RectTransform> anchorMin{this, {0.5f, 0.5f}};
+  Tracked<Vector2, RectTransform> anchorMax{this, {0.5f, 0.5f}};
+  Tracked<Vector2, RectTransform> pivot{this, {0.5f, 0.5f}};
+  Tracked<Vector2, RectTransform> sizeDelta{this, {100.0f, 100.0f}};
 
   Vector2 anchoredPosition() const;
   void SetAnchoredPosition(Vector2 p);
@@ -68,8 +74,18 @@ class RectTransform final : public Component {
 
   void Fields(FieldVisitor& f) override;
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Some layout input changed since the interface last laid out; Take also clears it.
+  static void MarkLayoutChanged();
+  static bool TakeLayoutChanged();
 
  private:
+  template <class, class>
+  friend class Tracked;
+  void FieldChanged() { MarkLayoutChanged(); }
+  void SetAnchored(Vector2 p) const;
   Vector2 AnchorReference() const;
   mutable Vector2 anchoredPosition_;
   mutable Vector2 lastReference_;

@@ -24,4 +24,8 @@ void SafeArea::Fit() {
 
 void SafeArea::Fields(FieldVisitor&) {}
 
+void SafeArea::OnEnable() { RectTransform::MarkLayoutChanged(); }
+
+void SafeArea::OnDisable() { RectTransform::MarkLayoutChanged(); }
+
 }  // namespace engine

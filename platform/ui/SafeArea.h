@@ -9,6 +9,8 @@ class SafeArea final : public Component {
  public:
   void Fit();
   void Fields(FieldVisitor& f) override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

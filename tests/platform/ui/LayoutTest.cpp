@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/render/Screen.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/SafeArea.h"
@@ -129,6 +133,70 @@ TEST_F(LayoutTest, VerticalAndGridGroupsPlaceRowsAndCellsMadeAtRunTime) {
   EXPECT_EQ(cells[2]->ScreenRect(), Rect(gr.xMin(), gr.yMax() - 110, 100, 50));
   EXPECT_EQ(g->PreferredSize(), Vector2(210, 170));
 }
+
+// Layout runs only after a change; each kind of change must bring it back. A list of three rows
+// 40 high, laid out once, then changed; `tops` are the rows' top edges below the list's top.
+struct RelayoutCase {
+  const char* name;
+  std::function<void(LayoutTest&, Canvas*, VerticalLayoutGroup*, std::vector<RectTransform*>&)> change;
+  std::vector<float> tops;
+};
+
+class RelayoutTest : public LayoutTest, public testing::WithParamInterface<RelayoutCase> {
+ public:
+  using LayoutTest::MakeElement;
+};
+
+TEST_P(RelayoutTest, EachKindOfChangeLaysOutAgain) {
+  const RelayoutCase& k = GetParam();
+  Canvas* c = MakeCanvas("C");
+  RectTransform* list = MakeElement("List", c->transform(), {300, 400}, {200, 300});
+  auto* group = Add<VerticalLayoutGroup>(list->gameObject());
+  std::vector<RectTransform*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(MakeElement("Row" + std::to_string(i), list->transform(), {0, 0}, {100, 40}));
+  Layout();
+  Layout();
+  ASSERT_FLOAT_EQ(list->ScreenRect().yMax() - rows[2]->ScreenRect().yMax(), 80.0f);
+  k.change(*this, c, group, rows);
+  Layout();
+  const float top = list->ScreenRect().yMax();
+  ASSERT_EQ(rows.size(), k.tops.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_FLOAT_EQ(top - rows[i]->ScreenRect().yMax(), k.tops[i]) << rows[i]->gameObject()->name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RelayoutTest,
+    testing::Values(
+        RelayoutCase{"RowResized", [](auto&, auto*, auto*, auto& rows) { rows[0]->sizeDelta = {100, 60}; }, {0, 60, 100}},
+        RelayoutCase{"RowHidden", [](auto&, auto*, auto*, auto& rows) { rows[0]->gameObject()->SetActive(false); },
+                     {0, 0, 40}},
+        RelayoutCase{"RowMovedToTheFront", [](auto&, auto*, auto*, auto& rows) { rows[2]->transform()->SetAsFirstSibling(); },
+                     {40, 80, 0}},
+        RelayoutCase{"RowTakenOut",
+                     [](auto&, Canvas* c, auto*, auto& rows) {
+                       rows[1]->transform()->SetParent(c->transform());
+                       rows.erase(rows.begin() + 1);
+                     },
+                     {0, 40}},
+        RelayoutCase{"RowAdded",
+                     [](LayoutTest& fx, auto*, VerticalLayoutGroup* g, auto& rows) {
+                       rows.push_back(static_cast<RelayoutTest&>(fx).MakeElement("Row3", g->transform(), {0, 0}, {100, 40}));
+                     },
+                     {0, 40, 80, 120}},
+        RelayoutCase{"SpacingChanged", [](auto&, auto*, VerticalLayoutGroup* g, auto&) { g->spacing = 10; }, {0, 50, 100}},
+        RelayoutCase{"PaddingChanged", [](auto&, auto*, VerticalLayoutGroup* g, auto&) { g->padding.top = 7; }, {7, 47, 87}},
+        RelayoutCase{"RowLeftOutOfTheLayout",
+                     [](auto&, auto*, auto*, auto& rows) {
+                       auto* e = rows[0]->gameObject()->template AddComponent<LayoutElement>();
+                       e->ignoreLayout = true;
+                       rows.erase(rows.begin());
+                     },
+                     {0, 40}},
+        RelayoutCase{"OrderReversed", [](auto&, auto*, VerticalLayoutGroup* g, auto&) { g->reverseArrangement = true; },
+                     {80, 40, 0}}),
+    [](const testing::TestParamInfo<RelayoutCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LayoutTest, SafeAreaFollowsASimulatedNotchAndRotation) {
   int changes = 0;
