@@ -9,20 +9,16 @@
 #include "platform/engine/Trace.h"
 #include "platform/tween/Tweens.h"
 #include "world/Trap.h"
-#include "world/TrapPath.h"
 
 void SawBlade::Fields(engine::FieldVisitor& f) {
-  f("posDirect", posDirect);
-  f("speedMove", speedMove);
+  TrapPath::Fields(f);
   f("sound", sound);
 }
 
 void SawBlade::Start() {
-  lenght = static_cast<int>(posDirect.size());
-  vtDirect.assign(posDirect.size(), {});
+  StartPath(posDirect.size());
   temp.assign(posDirect.size(), {});
-  finishDirect = TrapPath::FinishDirect(TrapPath::Positions(posDirect));
-  minDistance = 0.6f + TrapPath::HalfWidth(*this);
+  minDistance = 0.6f + HalfWidth(*this);
 }
 
 void SawBlade::Update() {
@@ -30,11 +26,7 @@ void SawBlade::Update() {
   if (!dx || !(std::fabs(*dx) < 9.0f)) return;
   if (!meet) {
     meet = true;
-    vtDirect = TrapPath::Positions(posDirect);
-    temp = vtDirect;
-    lenght = static_cast<int>(vtDirect.size());
-    distance = TrapPath::Length(vtDirect, vtDirect.size());
-    total = lenght - 1;
+    BuildLaps(temp, total);
     Trap::Play(sound);
     engine::Trace::Event("saw_start", {{"x", transform()->position().x}});
     Lap();
@@ -46,7 +38,7 @@ void SawBlade::Update() {
 }
 
 void SawBlade::Lap() {
-  if (TrapPath::HeroPast(*this, 9.0f) && !GameData::inSecretMap) {
+  if (HeroPast(*this, 9.0f) && !GameData::inSecretMap) {
     engine::Tweens::Kill(transform());
     engine::Trace::Event("trap_stopped", {{"kind", "saw"}});
     return;

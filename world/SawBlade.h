@@ -5,19 +5,11 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
+#include "world/TrapPath.h"
 
-class SawBlade final : public engine::Component {
+class SawBlade final : public TrapPath {
  public:
-  std::vector<engine::Handle<engine::Transform>> posDirect;
-  float speedMove = 2.0f;
-  std::vector<engine::Vector3> vtDirect;
-  float distance = 0.0f;
-  int lenght = 0;
-  engine::Vector3 finishDirect;
   bool meet = false;
   std::vector<engine::Vector3> temp;
   int total = 0;

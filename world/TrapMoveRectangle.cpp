@@ -6,18 +6,10 @@
 #include "platform/engine/Trace.h"
 #include "platform/tween/Tweens.h"
 #include "world/Trap.h"
-#include "world/TrapPath.h"
-
-void TrapMoveRectangle::Fields(engine::FieldVisitor& f) {
-  f("posDirect", posDirect);
-  f("speedMove", speedMove);
-}
 
 void TrapMoveRectangle::Start() {
-  lenght = static_cast<int>(posDirect.size());
-  vtDirect.assign(posDirect.size(), {});
+  StartPath(posDirect.size());
   temp.assign(posDirect.size(), {});
-  finishDirect = TrapPath::FinishDirect(TrapPath::Positions(posDirect));
 }
 
 void TrapMoveRectangle::Update() {
@@ -25,15 +17,12 @@ void TrapMoveRectangle::Update() {
   const std::optional<float> dx = Trap::HeroDx(*this);
   if (!dx || !(std::fabs(*dx) < 9.0f)) return;
   meet = true;
-  vtDirect = TrapPath::Positions(posDirect);
-  temp = vtDirect;
-  distance = TrapPath::Length(vtDirect, vtDirect.size());
-  total = static_cast<int>(vtDirect.size()) - 1;
+  BuildLaps(temp, total);
   Lap();
 }
 
 void TrapMoveRectangle::Lap() {
-  if (TrapPath::HeroPast(*this, 9.0f)) {
+  if (HeroPast(*this, 9.0f)) {
     engine::Tweens::Kill(transform());
     engine::Trace::Event("trap_stopped", {{"kind", "rectangle"}, {"laps", laps}});
     return;

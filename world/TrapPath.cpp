@@ -6,6 +6,25 @@
 #include "platform/render/SpriteRenderer.h"
 #include "world/Trap.h"
 
+void TrapPath::Fields(engine::FieldVisitor& f) {
+  f("posDirect", posDirect);
+  f("speedMove", speedMove);
+}
+
+void TrapPath::StartPath(std::size_t slots) {
+  lenght = static_cast<int>(posDirect.size());
+  vtDirect.assign(slots, {});
+  finishDirect = FinishDirect(Positions(posDirect));
+}
+
+void TrapPath::BuildLaps(std::vector<engine::Vector3>& temp, int& total) {
+  vtDirect = Positions(posDirect);
+  temp = vtDirect;
+  lenght = static_cast<int>(vtDirect.size());
+  distance = Length(vtDirect, vtDirect.size());
+  total = lenght - 1;
+}
+
 std::vector<engine::Vector3> TrapPath::Positions(const std::vector<engine::Handle<engine::Transform>>& points) {
   std::vector<engine::Vector3> out;
   out.reserve(points.size());

@@ -5,25 +5,21 @@
 #include "platform/physics/Collision2D.h"
 #include "platform/tween/Tweens.h"
 #include "world/Trap.h"
-#include "world/TrapPath.h"
 
 void TrapTrain::Fields(engine::FieldVisitor& f) {
-  f("posDirect", posDirect);
-  f("speedMove", speedMove);
+  TrapPath::Fields(f);
   f("index", index);
   f("sound", sound);
 }
 
 void TrapTrain::Start() {
-  lenght = static_cast<int>(posDirect.size());
-  vtDirect.assign(lenght > 1 ? posDirect.size() - 1 : 0, {});
-  finishDirect = TrapPath::FinishDirect(TrapPath::Positions(posDirect));
-  minDistance = 0.6f + TrapPath::HalfWidth(*this);
+  StartPath(posDirect.size() > 1 ? posDirect.size() - 1 : 0);
+  minDistance = 0.6f + HalfWidth(*this);
 }
 
 void TrapTrain::Ride() {
   if (rode_) return;
-  const std::vector<engine::Vector3> points = TrapPath::Positions(posDirect);
+  const std::vector<engine::Vector3> points = Positions(posDirect);
   const int n = static_cast<int>(points.size());
   if (n < 3 || !(speedMove > 0.0f)) return;
   rode_ = true;

@@ -5,20 +5,12 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/Object.h"
 #include "world/PlatformRider.h"
+#include "world/TrapPath.h"
 
-class TrapTrain final : public engine::Component {
+class TrapTrain final : public TrapPath {
  public:
-  std::vector<engine::Handle<engine::Transform>> posDirect;
-  float speedMove = 3.0f;
-  std::vector<engine::Vector3> vtDirect;
-  float distance = 0.0f;
-  int lenght = 0;
-  engine::Vector3 finishDirect;
   float minDistance = 0.0f;
   int index = 1;  // which car: 1, 2 or 3
   engine::AudioClip sound;
