@@ -51,6 +51,19 @@
 #include "world/TestNextLevel.h"
 #include "world/ThreeChain.h"
 #include "world/Trampoline.h"
+#include "world/LaserBeam.h"
+#include "world/SawBlade.h"
+#include "world/Trap.h"
+#include "world/TrapFire.h"
+#include "world/TrapIce.h"
+#include "world/TrapIceBoss.h"
+#include "world/TrapIceDrill.h"
+#include "world/TrapIceParent.h"
+#include "world/TrapLaserSwitch.h"
+#include "world/TrapMoveRectangle.h"
+#include "world/TrapThorn.h"
+#include "world/TrapTrain.h"
+#include "world/TrapTrainParent.h"
 #include "world/WorldComponents.h"
 #include "world/Zigzag.h"
 
@@ -108,6 +121,20 @@ void RegisterWorldComponents() {
   registry.Register<TestNextLevel>("TestNextLevel");
   registry.Register<ThreeChain>("ThreeChain");
   registry.Register<Trampoline>("Trampoline");
+  // The level's hazards: traps, icicles, path movers, the train and the laser.
+  registry.Register<Trap>("Trap");
+  registry.Register<TrapFire>("TrapFire");
+  registry.Register<TrapThorn>("TrapThorn");
+  registry.Register<TrapIce>("TrapIce");
+  registry.Register<TrapIceBoss>("TrapIceBoss");
+  registry.Register<TrapIceParent>("TrapIceParent");
+  registry.Register<TrapIceDrill>("TrapIceDrill");
+  registry.Register<TrapMoveRectangle>("TrapMoveRectangle");
+  registry.Register<SawBlade>("SawBlade");
+  registry.Register<TrapTrainParent>("TrapTrainParent");
+  registry.Register<TrapTrain>("TrapTrain");
+  registry.Register<LaserBeam>("LaserBeam");
+  registry.Register<TrapLaserSwitch>("TrapLaserSwitch");
   registry.Register<Zigzag>("Zigzag");
   registry.Register<pHorizontal>("pHorizontal");
 
