@@ -6,7 +6,7 @@
 #include "core/GameData.h"
 #include "core/SoundBase.h"
 #include "hero/BrumoPlayerController.h"
-#include "hero/HurtHero.h"
+#include "hero/HazardHurt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -17,19 +17,6 @@
 #include "world/MapObjectActive.h"
 
 namespace {
-
-const char* OutcomeName(HurtOutcome outcome) {
-  switch (outcome) {
-    case HurtOutcome::Shielded: return "shielded";
-    case HurtOutcome::Shrunk: return "shrunk";
-    case HurtOutcome::Died: return "died";
-    default: return "none";
-  }
-}
-
-void TraceHazardHurt(std::string_view hazard, HurtOutcome outcome, engine::Vector3 at) {
-  engine::Trace::Event("hazard_hurt", {{"hazard", hazard}, {"outcome", OutcomeName(outcome)}, {"x", at.x}});
-}
 
 bool HasText(const std::string& s, std::string_view part) { return s.find(part) != std::string::npos; }
 
@@ -109,6 +96,5 @@ void DestroyableObject::HurtHeroOnTouch(engine::GameObject* go) {
   rule.shieldFirst = true;
   rule.fireCountsAsPowered = false;
   rule.ignoreOnShrink = {22};
-  const HurtOutcome outcome = HurtHero(hero, rule);
-  if (outcome != HurtOutcome::None) TraceHazardHurt(gameObject()->name, outcome, transform()->position());
+  HurtHeroByHazard(hero, gameObject()->name, rule);
 }

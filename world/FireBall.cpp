@@ -1,11 +1,10 @@
 #include "world/FireBall.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "core/SoundBase.h"
 #include "hero/BrumoPlayerController.h"
-#include "hero/HurtHero.h"
+#include "hero/HazardHurt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -13,23 +12,6 @@
 #include "platform/engine/Trace.h"
 #include "platform/physics/Collider2D.h"
 #include "world/GameController.h"
-
-namespace {
-
-const char* OutcomeName(HurtOutcome outcome) {
-  switch (outcome) {
-    case HurtOutcome::Shielded: return "shielded";
-    case HurtOutcome::Shrunk: return "shrunk";
-    case HurtOutcome::Died: return "died";
-    default: return "none";
-  }
-}
-
-void TraceHazardHurt(std::string_view hazard, HurtOutcome outcome, engine::Vector3 at) {
-  engine::Trace::Event("hazard_hurt", {{"hazard", hazard}, {"outcome", OutcomeName(outcome)}, {"x", at.x}});
-}
-
-}  // namespace
 
 void FireBall::Start() {
   speed = engine::Random::Range(2.5f, 5.0f);
@@ -70,7 +52,5 @@ void FireBall::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!go || go->tag != "BrumoPlayer") return;
   HurtHeroRule rule;
   rule.fireCountsAsPowered = false;
-  const HurtOutcome outcome = HurtHero(BrumoPlayerController::Instance.Get(), rule);
-  // Each of the hero's colliders enters on its own; only a touch that did something is told.
-  if (outcome != HurtOutcome::None) TraceHazardHurt("FireBall", outcome, transform()->position());
+  HurtHeroByHazard(BrumoPlayerController::Instance.Get(), "FireBall", rule);
 }

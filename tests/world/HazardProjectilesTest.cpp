@@ -172,16 +172,16 @@ TEST_P(FireBallHurtTest, HurtsByTheSharedRuleOnTheMushroomFlag) {
   EXPECT_EQ(Hurts(), c.traced) << c.what << ": a second touch while he blinks does nothing";
   EXPECT_EQ(hero()->playerState == BrumoPlayerController::PlayerState::DIE, c.dies) << c.what;
   EXPECT_EQ(!GameData::playerHasMush, c.small) << c.what;
-  if (c.traced == std::vector<std::string>{"shrunk"}) {
+  if (c.traced == std::vector<std::string>{"shrink"}) {
     EXPECT_TRUE(hero()->immotal) << c.what;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, FireBallHurtTest,
-    ::testing::Values(HurtCase{"big", true, false, false, {"shrunk"}, false, true},
-                      HurtCase{"small", false, false, false, {"died"}, true, true},
-                      HurtCase{"shielded", false, true, false, {"shielded", "shielded"}, false, true},
+    ::testing::Values(HurtCase{"big", true, false, false, {"shrink"}, false, true},
+                      HurtCase{"small", false, false, false, {"death"}, true, true},
+                      HurtCase{"shielded", false, true, false, {"shield"}, false, true},
                       HurtCase{"invulnerable", false, false, true, {}, false, true}));
 
 // ------------------------------------------------------------------------------ rollers
@@ -298,7 +298,7 @@ TEST_P(RollerHurtTest, HurtsByItsOwnFormOfTheRule) {
   EXPECT_EQ(Hurts(), c.traced) << c.what;
   EXPECT_EQ(hero()->playerState == BrumoPlayerController::PlayerState::DIE, c.dies) << c.what;
   EXPECT_EQ(!GameData::playerHasMush, c.small) << c.what;
-  const bool shrunk = c.traced == std::vector<std::string>{"shrunk"};
+  const bool shrunk = c.traced == std::vector<std::string>{"shrink"};
   if (shrunk) {
     EXPECT_TRUE(engine::Physics2D::GetIgnoreLayerCollision(8, 22)) << c.what << ": rollers pass a blinking hero";
   }
@@ -307,9 +307,9 @@ TEST_P(RollerHurtTest, HurtsByItsOwnFormOfTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, RollerHurtTest,
-    ::testing::Values(HurtCase{"big", true, false, false, {"shrunk"}, false, true},
-                      HurtCase{"small", false, false, false, {"died"}, true, true},
-                      HurtCase{"shielded and big", true, true, false, {"shielded", "shielded"}, false, false},
+    ::testing::Values(HurtCase{"big", true, false, false, {"shrink"}, false, true},
+                      HurtCase{"small", false, false, false, {"death"}, true, true},
+                      HurtCase{"shielded and big", true, true, false, {"shield"}, false, false},
                       HurtCase{"invulnerable", false, false, true, {}, false, true}));
 
 TEST_F(HazardProjectilesTest, RollerTouchedByAnObjectWithoutTheHeroControllerHurtsNobody) {
