@@ -6,6 +6,7 @@
 #include "core/BGSounds.h"
 #include "core/GameData.h"
 #include "core/SoundBase.h"
+#include "hero/Bullet.h"
 #include "hero/CloundMap.h"
 #include "hero/FunctionItem.h"
 #include "hero/PlayerAnimatiorController.h"
@@ -471,13 +472,17 @@ engine::Coroutine BrumoPlayerController::CheckShootAgain() {
     PlayEffect(&SoundBase::shot);
     if (engine::GameObject* bomb = GetPooledObject()) {
       bomb->tag = "Bullet";
-      if (ShootPos) {
-        bomb->transform()->SetPosition(ShootPos->position());
-        bomb->transform()->SetRotation(ShootPos->rotation());
-      }
-      bomb->SetActive(true);
-      if (auto* body = bomb->GetComponent<engine::Rigidbody2D>()) {
-        body->velocity = {7.0f * transform()->localScale.x, -2.0f};
+      engine::Transform* from = ShootPos ? ShootPos.Get() : transform();
+      const float facing = transform()->localScale.x < 0.0f ? -1.0f : 1.0f;
+      if (Bullet* bullet = bomb->GetComponent<Bullet>()) {
+        bullet->Throw(from->position(), from->rotation(), facing);
+      } else {
+        bomb->transform()->SetPosition(from->position());
+        bomb->transform()->SetRotation(from->rotation());
+        bomb->SetActive(true);
+        if (auto* body = bomb->GetComponent<engine::Rigidbody2D>()) {
+          body->velocity = {Bullet::kThrowSpeedX * facing, Bullet::kThrowSpeedY};
+        }
       }
     }
   }

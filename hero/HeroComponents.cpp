@@ -8,6 +8,7 @@
 #include "hero/CheckGround.h"
 #include "hero/Flag.h"
 #include "hero/CloundMap.h"
+#include "hero/DestroyBullet.h"
 #include "hero/DoubleTapControll.h"
 #include "hero/FunctionItem.h"
 #include "hero/HeroTestSetup.h"
@@ -38,6 +39,7 @@ void RegisterHeroComponents() {
   registry.Register<BrumoAction>("BrumoAction");
   registry.Register<Flag>("Flag");
   registry.Register<Bullet>("Bullet");
+  registry.Register<DestroyBullet>("DestroyBullet");
   registry.Register<WaterZone>("WaterZone");
   registry.Register<HeroTestSetup>("HeroTestSetup");
   registry.Register<HurtZone>("HurtZone");

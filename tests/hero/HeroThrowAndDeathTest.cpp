@@ -9,6 +9,7 @@
 #include "core/EventDispatcherExtension.h"
 #include "core/GameDataController.h"
 #include "hero/BtnAction.h"
+#include "hero/Bullet.h"
 #include "hero/HurtHero.h"
 #include "hero/PlayerDie.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -29,6 +30,26 @@ class HeroThrowTest : public HeroFixture {
   static BtnAction& ShootButton() {
     engine::GameObject* go = engine::GameObject::Find("GameControls/BtnShoot");
     return On(engine::Handle<BtnAction>(go ? go->GetComponent<BtnAction>() : nullptr));
+  }
+  // Stops every bomb in flight where it is: at full speed a bomb reaches the edge of the view in
+  // less than half a second, and these tests count bombs in flight over longer spans.
+  void HoldBombs() {
+    for (const auto& bomb : hero()->pooledBullets) {
+      if (!bomb || !bomb->activeInHierarchy()) continue;
+      if (auto* body = bomb->GetComponent<engine::Rigidbody2D>()) {
+        body->bodyType = engine::RigidbodyType2D::Kinematic;
+        body->velocity = {};
+      }
+    }
+  }
+  void LetBombsGo() {
+    for (const auto& bomb : hero()->pooledBullets) {
+      if (!bomb || !bomb->activeInHierarchy()) continue;
+      if (auto* body = bomb->GetComponent<engine::Rigidbody2D>()) {
+        body->bodyType = engine::RigidbodyType2D::Dynamic;
+        body->velocity = {Bullet::kThrowSpeedX, 0.0f};
+      }
+    }
   }
   int Sent(const std::string& name) {
     int n = 0;
@@ -66,10 +87,13 @@ TEST_F(HeroThrowTest, AFullPoolThrowsNothingButStillCoolsDown) {
   LoadLevel();
   for (int i = 0; i < 4; ++i) {
     Tap("shoot");
+    Step(2);
+    HoldBombs();
     StepSeconds(0.25f);
   }
   EXPECT_EQ(Flying(), 3);
   EXPECT_TRUE(hero()->isShootAgain);
+  LetBombsGo();
   StepSeconds(3.5f);
   EXPECT_EQ(Flying(), 0) << "bombs go out after their flight time";
 }
@@ -97,6 +121,7 @@ TEST_F(HeroThrowTest, CoinShotsPayThePriceAndNeedEnoughCoins) {
   GameData::SetCoin(price);  // exactly the price
   Tap("shoot");
   Step(2);
+  HoldBombs();
   EXPECT_EQ(Flying(), 1);
   EXPECT_EQ(GameData::GetCoin(), 0);
   EXPECT_EQ(level().shootCoinsSpent, price);
