@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/SoundBase.h"
 #include "hero/BrumoPlayerController.h"
+#include "hero/Bullet.h"
 #include "hero/HazardHurt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -78,7 +79,9 @@ void DestroyableObject::KnockDown(engine::GameObject* bomb) {
   }
   fading_ = true;
   GameData::FadeTo(0.0f, 0.5f, gameObject());
-  if (auto* bombBody = bomb->GetComponent<engine::Rigidbody2D>()) {
+  if (Bullet* fireBomb = bomb->GetComponent<Bullet>()) {
+    fireBomb->KnockDown();
+  } else if (auto* bombBody = bomb->GetComponent<engine::Rigidbody2D>()) {
     bombBody->velocity = {};
     bombBody->gravityScale = 1.5f;
   }

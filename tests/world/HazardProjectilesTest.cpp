@@ -10,6 +10,7 @@
 
 #include "core/GameData.h"
 #include "hero/BrumoPlayerController.h"
+#include "hero/Bullet.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -260,6 +261,7 @@ TEST_F(HazardProjectilesTest, FireBombKnocksABoneDownAndBothFallUntilTheBoneIsGo
   const float boneX = bone->transform()->position().x;
   EXPECT_FLOAT_EQ(bone->GetComponent<engine::Rigidbody2D>()->gravityScale, 1.5f);
   EXPECT_FLOAT_EQ(bombBody->gravityScale, 1.5f);
+  EXPECT_TRUE(bomb->GetComponent<Bullet>()->isFallDown) << "the bomb is knocked down with it";
   StepSeconds(0.4f);
   EXPECT_TRUE(bone->activeSelf());
   EXPECT_LT(bone->transform()->position().y, boneY - 0.3f) << "it falls";
