@@ -8,6 +8,7 @@
 #include "world/BonusBlock.h"
 #include "world/Box.h"
 #include "world/BrokenBlock.h"
+#include "world/Canon.h"
 #include "world/Chain.h"
 #include "world/CheckPoint.h"
 #include "world/CoinTest.h"
@@ -15,11 +16,15 @@
 #include "world/Collapsed.h"
 #include "world/DestroyableBlock.h"
 #include "world/DestroyableBlockParent.h"
+#include "world/DestroyableObject.h"
 #include "world/EnableEvent.h"
+#include "world/ExplosiveBullet.h"
 #include "world/FBlock.h"
+#include "world/FireBall.h"
 #include "world/GameController.h"
 #include "world/GameLevel.h"
 #include "world/GroundView.h"
+#include "world/Gun.h"
 #include "world/HiddenBlock.h"
 #include "world/HiddenBonusLevel.h"
 #include "world/InitObject.h"
@@ -35,6 +40,7 @@
 #include "world/MapObject.h"
 #include "world/MapObjectActive.h"
 #include "world/MotorNormal.h"
+#include "world/MovingCanon.h"
 #include "world/MovingPlatform.h"
 #include "world/Mush.h"
 #include "world/MyController.h"
@@ -64,6 +70,8 @@
 #include "world/TrapThorn.h"
 #include "world/TrapTrain.h"
 #include "world/TrapTrainParent.h"
+#include "world/TrapBulletNoel.h"
+#include "world/TrapGun.h"
 #include "world/WorldComponents.h"
 #include "world/Zigzag.h"
 
@@ -137,6 +145,15 @@ void RegisterWorldComponents() {
   registry.Register<TrapLaserSwitch>("TrapLaserSwitch");
   registry.Register<Zigzag>("Zigzag");
   registry.Register<pHorizontal>("pHorizontal");
+  // Guns, cannons and the hazards' projectiles.
+  registry.Register<Gun>("Gun");
+  registry.Register<Canon>("Canon");
+  registry.Register<MovingCanon>("MovingCanon");
+  registry.Register<TrapGun>("TrapGun");
+  registry.Register<TrapBulletNoel>("TrapBulletNoel");
+  registry.Register<ExplosiveBullet>("ExplosiveBullet");
+  registry.Register<FireBall>("FireBall");
+  registry.Register<DestroyableObject>("DestroyableObject");
 
   using engine::EventMethods;
   EventMethods::Register<GameController>("CallPauseEvent", &GameController::CallPauseEvent);
@@ -155,4 +172,6 @@ void RegisterWorldComponents() {
   EventMethods::Register<TestNextLevel>("SetTestNextLevel", &TestNextLevel::SetTestNextLevel);
   // The trampoline's bounce animation launches the hero at its bounce moment.
   engine::AnimationEvents::Register<Trampoline>("PlayerJumpHeight", &Trampoline::PlayerJumpHeight);
+  // The cannon's fire clip lets the shell out at its firing moment.
+  engine::AnimationEvents::Register<Canon>("InitBullet", &Canon::InitBullet);
 }
