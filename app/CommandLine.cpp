@@ -67,6 +67,11 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, RunOpt
       ->check(NotEmpty("a scene name"));
   CLI::Option* levelOption =
       cli.add_option("--level", level, "Start this level at once")->type_name("N")->check(WholeNumber(1, 1000000));
+  int eventLevel = 0;
+  CLI::Option* eventLevelOption = cli.add_option("--event-level", eventLevel, "Start this Christmas event level at once")
+                                      ->type_name("N")
+                                      ->check(WholeNumber(1, 1000000));
+  levelOption->excludes(eventLevelOption);
   cli.add_option("--input", parsed.inputFile,
                  "Timed input script: '<frame> press|release|tap <button>' or '<frame> click <x> <y>' a line")
       ->type_name("FILE");
@@ -99,6 +104,10 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, RunOpt
   if (framesOption->count() > 0) parsed.frames = frames;
   if (secondsOption->count() > 0) parsed.seconds = seconds;
   if (levelOption->count() > 0) parsed.level = level;
+  if (eventLevelOption->count() > 0) {
+    parsed.level = eventLevel;
+    parsed.eventLevel = true;
+  }
   if (seedOption->count() > 0) parsed.seed = seed;
   options = std::move(parsed);
   return std::nullopt;

@@ -179,12 +179,17 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
 
     std::string first = options.scene;
     if (options.level) {
-      const std::string levelPath = fmt::format("LevelObject/Level{}", *options.level);
+      const std::string levelPath =
+          fmt::format("{}/Level{}", options.eventLevel ? "NoelLevel" : "LevelObject", *options.level);
       if (!engine::Resources::FindFile(levelPath, {".json", ".tmj"})) {
         return Failure(fmt::format("there is no level {} (no {}.tmj in {})", *options.level, levelPath, assets.string()));
       }
       // A level asked for on the command line is played in the play scene at once.
       GameData::level = *options.level;
+      if (options.eventLevel) {
+        GameData::isNoel = true;
+        GameData::eventXMas = "xmas_";
+      }
       if (first.empty()) first = "MainPlay";
     }
     if (first.empty()) {
@@ -197,7 +202,7 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
     if (!options.seed) engine::Debug::Log(fmt::format("random seed {} (repeat the run with --seed {})", seed, seed));
     const std::int64_t frames = options.FrameCount();
     nlohmann::json started{{"scene", first}, {"seed", seed}, {"frames", frames}};
-    if (options.level) started["level"] = *options.level;
+    if (options.level) started[options.eventLevel ? "event_level" : "level"] = *options.level;
     engine::Trace::Event("run_started", started);
     FrameLoop loop;
     if (!loop.Start(game, options, &error)) return Failure(error);

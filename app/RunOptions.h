@@ -17,6 +17,7 @@ struct RunOptions {
   std::optional<double> seconds;
   std::string scene;         // empty: the first game scene
   std::optional<int> level;  // start this level at once
+  bool eventLevel = false;   // the level is one of the Christmas event's series
   std::string inputFile;
   std::string traceFile;
   std::string screenshotFile;

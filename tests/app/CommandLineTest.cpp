@@ -58,6 +58,14 @@ TEST(CommandLineTest, LeavesUnsetOptionsUnset) {
   EXPECT_TRUE(p.options.scene.empty());
   EXPECT_FALSE(p.options.verbose);
   EXPECT_FALSE(Parse({}).options.headless);
+  EXPECT_FALSE(Parse({"--level", "3"}).options.eventLevel);
+}
+
+TEST(CommandLineTest, AnEventLevelIsALevelOfTheEventSeries) {
+  Parsed p = Parse({"--event-level", "20"});
+  ASSERT_FALSE(p.code) << p.err;
+  EXPECT_EQ(p.options.level, 20);
+  EXPECT_TRUE(p.options.eventLevel);
 }
 
 TEST(CommandLineTest, BadValuesStopWithOneLine) {
@@ -65,7 +73,7 @@ TEST(CommandLineTest, BadValuesStopWithOneLine) {
       {"--frames", "ten"},   {"--frames", "-1"},        {"--seconds", "-2"},     {"--frames", "1", "--seconds", "1"},
       {"--seed", "-1"},      {"--seed", "4294967296"},  {"--level", "x"},        {"--no-such-option"},
       {"--scene"},           {"stray"},                 {"--level", "0"},        {"--level", "-3"},
-      {"--scene", ""},       {"--screenshot", ""},
+      {"--scene", ""},       {"--screenshot", ""},      {"--event-level", "0"},  {"--level", "1", "--event-level", "1"},
   };
   for (const auto& args : cases) {
     Parsed p = Parse(args);

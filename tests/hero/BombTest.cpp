@@ -182,6 +182,7 @@ TEST_F(BombTest, ABombHurtsABossOnlyWhileTheHeroLivesAndFindsTheYetiBehindItsPar
     BossBase* boss = c.yetiPart ? static_cast<BossBase*>(bossObject->AddComponent<BossYeti>())
                                 : bossObject->AddComponent<BossBase>();
     boss->totalHit = 3;
+    boss->checkMeetPlayer = true;  // the fight is on: a boss not yet met takes no hits
     GameObject* struck = bossObject;
     if (c.yetiPart) {
       struck = MakeObject("Arm", bossObject->transform());
