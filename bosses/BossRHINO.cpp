@@ -1,8 +1,6 @@
 #include "bosses/BossRHINO.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <utility>
 
 #include "core/GameData.h"
 #include "enemies/EnemySkeletonAnimation.h"
