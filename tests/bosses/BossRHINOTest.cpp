@@ -14,6 +14,7 @@
 #include "hero/BrumoAction.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "tests/enemies/EnemyFixture.h"
@@ -36,6 +37,8 @@ class RhinoTest : public EnemyTest {
   BossRHINO* Rhino(Kind kind, int level, float x = 0.0f, engine::Vector2 heroFeet = {0.0f, 5.0f},
                    const char* wallTag = "TiledPhysic") {
     GameData::level = level;
+    // The game's layer matrix: the blink's dead layer does not meet the hero.
+    engine::LayerMatrix::LoadDefault();
     Floor();
     Block("WallLeft", {-6.5f, 1.5f}, {1.0f, 3.0f})->tag = wallTag;
     Block("WallRight", {6.5f, 1.5f}, {1.0f, 3.0f})->tag = wallTag;
@@ -345,6 +348,31 @@ TEST_F(RhinoTest, AHitBlinksForOnePointFourSecondsOnTheDeadLayer) {
   EXPECT_FALSE(rhino->isBlink);
   EXPECT_EQ(ChildLayers(), std::vector<int>(4, 25)) << "on the air-enemy layer after a hit";
   EXPECT_EQ(TraceEvents("rhino_blink_end").size(), 1u);
+}
+
+TEST_F(RhinoTest, AHeroRidingInTheHeadZoneIsStompedAgainOnlyWhenTheBlinkEnds) {
+  // The charging rhino with the hero held just above its back, moving along with it.
+  BossRHINO* rhino = Rhino(Kind::RHINO, 10, 4.0f, {4.0f, 5.0f});
+  Meet();
+  const auto ride = [&] {
+    hero_->transform()->SetPosition({X(), 1.5f, 0.0f});
+    Ref(hero_->rig2d).velocity = Body().velocity;
+  };
+  ride();
+  Step(2);
+  EXPECT_EQ(rhino->totalHit, 2) << "a hero coming down into the head zone stomps it";
+  // While the rhino blinks its zones do not meet him.
+  for (int frame = 0; frame < 78; ++frame) {
+    ride();
+    Step();
+  }
+  EXPECT_EQ(rhino->totalHit, 2);
+  for (int frame = 0; frame < 12; ++frame) {
+    ride();
+    Step();
+  }
+  EXPECT_EQ(rhino->totalHit, 1) << "back on its layer the zone meets him anew";
+  EXPECT_FALSE(HeroDied(hero_)) << "the head never hurts";
 }
 
 TEST_F(RhinoTest, TheLastHitEmptiesTheBarAndTheDeathComesOnceAtTheNextStep) {
