@@ -3,6 +3,8 @@
 #include "bosses/Boss.h"
 #include "bosses/BossBase.h"
 #include "bosses/BossGiantSnail.h"
+#include "bosses/BossHand.h"
+#include "bosses/BossHead.h"
 #include "bosses/BossRHINO.h"
 #include "bosses/BossStoneTrigger.h"
 #include "bosses/BossYeti.h"
@@ -19,6 +21,8 @@ void RegisterBossesComponents() {
   registry.Register<SnowKing>("SnowKing");
   registry.Register<BossStoneTrigger>("BossStoneTrigger");
   registry.Register<BossRHINO>("BossRHINO");
+  registry.Register<BossHand>("BossHand");
+  registry.Register<BossHead>("BossHead");
   registry.Register<BossGiantSnail>("BossGiantSnail");
   registry.Register<Penguin>("Penguin");
   registry.Register<SnowMan>("SnowMan");
