@@ -104,12 +104,13 @@ TEST_F(BossLevelEndTest, TheWinIsRatedAndBookedAgainstTheBossLevelBeforeItsDialo
 
 TEST_F(BossLevelEndTest, AnEventLevelBossWinStoresNoStars) {
   Boss* boss = PlayBossLevel(25, 24, true);
+  const int before = GameData::LevelStars(25);
   boss->BossHurt();
   StepSeconds(1.1f);
   EXPECT_TRUE(hero().isMoveToCastle);
   EXPECT_EQ(GameData::levelComplete, 25);
   EXPECT_TRUE(TraceEvents("level_rated").empty());
-  EXPECT_EQ(GameData::LevelStars(25), 0);
+  EXPECT_EQ(GameData::LevelStars(25), before);
 }
 
 }  // namespace

@@ -62,6 +62,13 @@ class BossTest : public EnemyTest {
     engine::AnimationEvents::Dispatch(boss->gameObject(), e);
   }
   static bool Shown(Boss* boss) { return Ref(boss->spriteRenderer).enabled(); }
+  // Ends a case of a table: the boss and the hero go, so the next case makes its own.
+  void Clear(Boss* boss) {
+    engine::Component::DestroyImmediate(boss->gameObject());
+    engine::Component::DestroyImmediate(hero_->gameObject());
+    foot_ = nullptr;
+    Step();
+  }
   int Traced(const char* event) const { return static_cast<int>(TraceEvents(event).size()); }
 
   BrumoPlayerController* hero_ = nullptr;
@@ -101,8 +108,7 @@ TEST_F(BossTest, SpiderLeapsOnceFiveSecondsHavePassedAndTheHeroIsInReach) {
       EXPECT_EQ(spider->spriderBossTimeAtt, 0.0f);
       EXPECT_EQ(spider->flip, 1.0f) << "it turns to the hero on its left";
     }
-    spider->gameObject()->SetActive(false);
-    hero_->gameObject()->SetActive(false);
+    Clear(spider);
   }
 }
 
@@ -180,8 +186,7 @@ TEST_F(BossTest, BeeSwoopsBackAndForthOnLevelSixtyOnly) {
       ASSERT_EQ(swoops.size(), 2u);
       EXPECT_NEAR(swoops[1].value("to", 0.0f), 0.0f, 0.05f) << "the next one goes back";
     }
-    bee->gameObject()->SetActive(false);
-    hero_->gameObject()->SetActive(false);
+    Clear(bee);
   }
 }
 
@@ -235,8 +240,7 @@ TEST_F(BossTest, EachKindsClipsStartTheBlinkAfterAHit) {
     EXPECT_EQ(Traced("boss_blink"), 1);
     StepSeconds(1.4f);
     EXPECT_FALSE(boss->isBlink);
-    boss->gameObject()->SetActive(false);
-    hero_->gameObject()->SetActive(false);
+    Clear(boss);
   }
 }
 
@@ -296,8 +300,7 @@ TEST_F(BossTest, TouchingTheBossFollowsItsOwnContactRule) {
     EXPECT_EQ(engine::Physics2D::GetIgnoreLayerCollision(8, 11), c.shrinks);
     EXPECT_EQ(boss->totalHit, 2);
     engine::Physics2D::IgnoreLayerCollision(8, 11, false);
-    boss->gameObject()->SetActive(false);
-    hero_->gameObject()->SetActive(false);
+    Clear(boss);
   }
 }
 
