@@ -29,9 +29,9 @@ struct RunCase {
 
 TEST(OldBossRunTest, EachScriptBeatsItsBossAndEndsTheLevel) {
   const std::vector<RunCase> cases = {
-      {"level60_bee.txt", "--level", 60, "bee", "30", 2, true},
-      {"eventlevel5_spider.txt", "--event-level", 5, "spider", "30", 3, false},
-      {"eventlevel25_snowman.txt", "--event-level", 25, "snowman", "30", 3, false},
+      {"level60_bee.txt", "--level", 60, "bee", "26", 2, true},
+      {"eventlevel5_spider.txt", "--event-level", 5, "spider", "20", 3, false},
+      {"eventlevel25_snowman.txt", "--event-level", 25, "snowman", "18", 3, false},
   };
   for (const RunCase& c : cases) {
     SCOPED_TRACE(c.script);
