@@ -25,11 +25,11 @@ class BossLevelEndTest : public PlaySceneTest {
   Boss* PlayBossLevel(int level, int previous, bool noel) {
     GameData::isNoel = noel;
     GameData::level = level;
+    Play();
+    gc().curLevel = level;
     GameData::typeMap = 7;
     GameData::levelComplete = previous;
     GameData::SetSaveReward(1, previous, noel ? "isNoel" : "");
-    Play();
-    gc().curLevel = level;
     engine::GameObject* map = MakeObject("Map");
     map->AddComponent<MapLevel>()->totalScore = 1000;
     engine::GameObject* heroObject = hero().gameObject();
