@@ -12,10 +12,15 @@
 #include "bosses/SnowKing.h"
 #include "bosses/SnowMan.h"
 #include "platform/engine/Registry.h"
+#include "platform/render/AnimationEvents.h"
 
 void RegisterBossesComponents() {
   auto& registry = engine::ComponentRegistry::Instance();
   registry.Register<Boss>("Boss");
+  engine::AnimationEvents::Register<Boss>("InitBoneBullet", &Boss::InitBoneBullet);
+  engine::AnimationEvents::Register<Boss>("ResetTimeAttack", &Boss::ResetTimeAttack);
+  engine::AnimationEvents::Register<Boss>("ANIMSnowManAttak", &Boss::ANIMSnowManAttak);
+  engine::AnimationEvents::Register<Boss>("Blink", &Boss::Blink);
   registry.Register<BossBase>("BossBase");
   registry.Register<BossYeti>("BossYeti");
   registry.Register<SnowKing>("SnowKing");

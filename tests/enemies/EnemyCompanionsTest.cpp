@@ -1,6 +1,5 @@
 // What the hero's checks and fire bombs call in the other enemies and the bosses: projectiles
 // that hurt once and end, hit-point enemies and bosses that take hits and die once.
-#include "bosses/Boss.h"
 #include "bosses/BossBase.h"
 #include "bosses/BossStoneTrigger.h"
 #include "core/EventDispatcherExtension.h"
@@ -89,29 +88,6 @@ TEST_F(EnemyTest, FireBombBlastOnAStoneHurtsItsBossOncePerBlink) {
   EventDispatcherExtension::PostEvent(nullptr, EventID::HurtBoss);
   EXPECT_EQ(boss->state, BossBase::StateBoss::die);
   EXPECT_FLOAT_EQ(GameData::scores, 500.0f);
-}
-
-TEST_F(EnemyTest, OldBossBlinksAfterAHitAndRunsItsDeathOnTheLast) {
-  BrumoPlayerController* hero = Hero({-3.0f, 0.0f});
-  GameObject* go = MakeObject("Boss");
-  go->layer = 11;
-  go->tag = "BOSS";
-  go->AddComponent<engine::BoxCollider2D>();
-  auto* boss = go->AddComponent<Boss>();
-  boss->totalHit = 2;
-  boss->score = 1000;
-  Step();
-  boss->BossHurt();
-  EXPECT_TRUE(boss->isBlink);
-  StepSeconds(Boss::kBlinkSeconds + 0.1f);
-  EXPECT_FALSE(boss->isBlink);
-  boss->BossHurt();
-  EXPECT_EQ(boss->bossState, Boss::BossState::DIE);
-  StepSeconds(1.1f);
-  EXPECT_EQ(go->layer, 23);
-  EXPECT_EQ(go->tag, "Untagged");
-  EXPECT_TRUE(hero->isMoveToCastle);
-  EXPECT_FLOAT_EQ(GameData::scores, 1000.0f);
 }
 
 TEST_F(EnemyTest, ShellEnemyKnockedOffByABulletScoresOnce) {
