@@ -298,7 +298,7 @@ void SnailNew::DieByBullet() {
     if (engine::Transform* tr = t.Get()) tr->gameObject()->SetActive(false);
   }
   if (body) {
-    body->constraints = engine::RigidbodyConstraints2D::None;
+    // It may turn over now; only its fall is left.
     body->constraints = engine::RigidbodyConstraints2D::FreezePositionX;
     body->mass = 0.1f;
     body->gravityScale = 5.0f;

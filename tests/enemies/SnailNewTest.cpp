@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MeetCase{"StompOnSlidingShellKillsIt", S::BOOST, 0, Spot::Top, S::DIE, 0, false, false, 0},
                     MeetCase{"KickFromTheFrontSlidesRight", S::IDLE, 1, Spot::Front, S::BOOST, 0, true, false, 1},
                     MeetCase{"KickFromBehindSlidesLeft", S::IDLE, 1, Spot::Back, S::BOOST, 0, true, false, -1},
-                    MeetCase{"WalkerFrontKillsSmallHero", S::RUNNING, 2, Spot::Front, S::RUNNING, 2, false, true, 0}),
+                    MeetCase{"WalkerFrontKillsSmallHero", S::RUNNING, 2, Spot::Front, S::RUNNING, 2, false, true, 0},
+                    MeetCase{"SlidingShellKillsSmallHeroInItsWay", S::BOOST, 0, Spot::Front, S::BOOST, 0, false, true, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
 struct PowerCase {
