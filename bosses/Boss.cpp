@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "bosses/BossLevelEnd.h"
 #include "core/GameData.h"
 #include "enemies/EnemySkeletonAnimation.h"
 #include "hero/BrumoAction.h"
@@ -299,12 +300,9 @@ void Boss::Die2() {
 void Boss::EndLevel(bool dialogNow) {
   ended_ = true;
   // Rated first, as the flag pole does, so a castle won stores its stars (event levels keep none).
-  if (BrumoAction* action = BrumoAction::instance.Get()) action->SetStarFinish();
-  GameController* gc = GameController::Instance.Get();
-  // The level is booked as won before the dialog reads it for its reward.
-  if (gc) gc->SetNextLevel();
+  RateAndBookBossWin();
   if (dialogNow) {
-    if (gc) gc->ShowDialogLevelComplete();
+    if (GameController* gc = GameController::Instance.Get()) gc->ShowDialogLevelComplete();
     return;
   }
   StartCoroutine(DialogLater());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "bosses/BossLevelEnd.h"
 #include "core/EventDispatcherExtension.h"
 #include "core/GameData.h"
 #include "enemies/EnemySkeletonAnimation.h"
@@ -41,11 +42,6 @@ bool InView(engine::Vector3 p) {
   if (!cam) return false;
   const engine::Vector3 v = cam->WorldToViewportPoint(p);
   return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
-}
-
-bool LevelTimedOut() {
-  GameController* gc = GameController::Instance.Get();
-  return gc && gc->isTimeout;
 }
 
 }  // namespace
@@ -202,17 +198,7 @@ void BossBase::ShowWinDialog() {
 
 engine::Coroutine BossBase::WinLater() {
   co_await engine::WaitForSeconds(kWinDelay);
-  BrumoPlayerController* hero = Hero();
-  const bool won = hero && hero->isAlive() && !LevelTimedOut();
-  engine::Trace::Event("boss_win", {{"boss", gameObject()->name}, {"levelEnds", won}});
-  if (won) {
-    GameData::isCheckPoint = false;
-    if (BrumoAction* action = BrumoAction::instance.Get()) action->SetStarFinish();
-    if (GameController* gc = GameController::Instance.Get()) {
-      gc->SetNextLevel();
-      gc->ShowDialogLevelComplete();
-    }
-  }
+  EndLevelAfterBossDeath(gameObject()->name);
   // Last: hiding the boss ends this routine.
   gameObject()->SetActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossLevelEnd.h"
 #include "core/GameData.h"
 #include "core/SoundBase.h"
 #include "enemies/EDestroy.h"
@@ -284,12 +285,10 @@ void BossGiantSnail::Die() {
 }
 
 engine::Coroutine BossGiantSnail::WinRoutine() {
+  // Booked at once; an event level's own bookkeeping is in the booking.
+  RateAndBookBossWin();
   GameController* gc = GameController::Instance.Get();
-  // The level is rated at the bookkeeping, as at the flag pole (nothing on an event level, whose
-  // own bookkeeping is SetNextLevel's).
-  if (BrumoAction* action = BrumoAction::instance.Get()) action->SetStarFinish();
   if (gc) {
-    gc->SetNextLevel();
     if (engine::CanvasScaler* gui = gc->gGameGUI.Get()) gui->gameObject()->SetActive(false);
   }
   co_await engine::WaitForSeconds(kWinDelay);

@@ -20,22 +20,11 @@ void BossHand::Blink() {
 }
 
 void BossHand::OnTriggerEnter2D(engine::Collider2D* other) {
-  engine::GameObject* go = other ? other->gameObject() : nullptr;
   BossRHINO* rhino = boss.Get();
-  if (!go || !rhino) return;
-  if (rhino->HitByBomb(go, "hand")) {
-    Blink();
-    return;
-  }
-  if (go->tag != "BrumoPlayer" || !rhino->Lives()) return;
-  BrumoPlayerController* hero = go->GetComponentInParent<BrumoPlayerController>();
-  if (!hero) hero = BrumoPlayerController::Instance.Get();
+  BrumoPlayerController* hero = rhino ? rhino->ZoneEntered(*this, "hand", other ? other->gameObject() : nullptr) : nullptr;
   if (!hero) return;
   const char* result = "none";
-  if (GameData::playerHasSheild) {
-    rhino->KilledByShield();
-    result = "shield";
-  } else if (hero->immotal) {
+  if (hero->immotal) {
     result = "none";
   } else if (GameData::playerHasMush || GameData::playerCanShoot) {
     // The hero ends this invulnerability himself.

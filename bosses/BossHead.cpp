@@ -1,7 +1,6 @@
 #include "bosses/BossHead.h"
 
 #include "bosses/BossRHINO.h"
-#include "core/GameData.h"
 #include "hero/BrumoPlayerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Trace.h"
@@ -21,21 +20,9 @@ void BossHead::Blink() {
 }
 
 void BossHead::OnTriggerEnter2D(engine::Collider2D* other) {
-  engine::GameObject* go = other ? other->gameObject() : nullptr;
   BossRHINO* rhino = boss.Get();
-  if (!go || !rhino) return;
-  if (rhino->HitByBomb(go, "head")) {
-    Blink();
-    return;
-  }
-  if (go->tag != "BrumoPlayer" || !rhino->Lives()) return;
-  BrumoPlayerController* hero = go->GetComponentInParent<BrumoPlayerController>();
-  if (!hero) hero = BrumoPlayerController::Instance.Get();
+  BrumoPlayerController* hero = rhino ? rhino->ZoneEntered(*this, "head", other ? other->gameObject() : nullptr) : nullptr;
   if (!hero) return;
-  if (GameData::playerHasSheild) {
-    rhino->KilledByShield();
-    return;
-  }
   if (hero->immotal || hero->isGrounded()) return;
   isHurt = true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/BossLevelEnd.h"
 #include "core/GameData.h"
 #include "enemies/EnemySkeletonAnimation.h"
 #include "hero/BrumoAction.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr const char* kHurtSound = "rhino_hurt";
 
 BrumoPlayerController* Hero() { return BrumoPlayerController::Instance.Get(); }
-
-bool LevelTimedOut() {
-  GameController* gc = GameController::Instance.Get();
-  return gc && gc->isTimeout;
-}
 
 const char* KindName(BossRHINO::BOSS_TYPE kind) {
   return kind == BossRHINO::BOSS_TYPE::RHINO ? "RHINO" : "RHINO_ANGRI";
@@ -267,6 +263,23 @@ bool BossRHINO::HitByBomb(engine::GameObject* bomb, const char* zone) {
   return true;
 }
 
+BrumoPlayerController* BossRHINO::ZoneEntered(engine::Component& zone, const char* zoneName,
+                                              engine::GameObject* entering) {
+  if (!entering) return nullptr;
+  if (HitByBomb(entering, zoneName)) {
+    zone.StartCoroutine(BlinkRoutine(kBlinkStep, zoneName));
+    return nullptr;
+  }
+  if (entering->tag != "BrumoPlayer" || !Lives()) return nullptr;
+  BrumoPlayerController* hero = entering->GetComponentInParent<BrumoPlayerController>();
+  if (!hero) hero = BrumoPlayerController::Instance.Get();
+  if (hero && GameData::playerHasSheild) {
+    KilledByShield();
+    return nullptr;
+  }
+  return hero;
+}
+
 void BossRHINO::ChangeLayerID(int layerID) {
   engine::Transform* t = transform();
   for (int i = 0; i < t->childCount(); ++i) {
@@ -323,17 +336,7 @@ engine::Coroutine BossRHINO::WinRoutine() {
     if (engine::CanvasScaler* gui = gc->gGameGUI.Get()) gui->gameObject()->SetActive(false);
   }
   co_await engine::WaitForSeconds(kWinDelay);
-  BrumoPlayerController* hero = Hero();
-  const bool won = hero && hero->isAlive() && !LevelTimedOut();
-  engine::Trace::Event("boss_win", {{"boss", gameObject()->name}, {"levelEnds", won}});
-  if (won) {
-    GameData::isCheckPoint = false;
-    if (BrumoAction* action = BrumoAction::instance.Get()) action->SetStarFinish();
-    if (GameController* gc = GameController::Instance.Get()) {
-      gc->SetNextLevel();
-      gc->ShowDialogLevelComplete();
-    }
-  }
+  EndLevelAfterBossDeath(gameObject()->name);
   // Hidden last: hiding the rhino drops this routine, and with it the level end.
   gameObject()->SetActive(false);
 }

@@ -18,6 +18,8 @@ class SkeletonAnimation;
 class Transform;
 }  // namespace engine
 
+class BrumoPlayerController;
+
 class BossRHINO final : public engine::Component {
  public:
   enum class BOSS_TYPE { RHINO = 0, RHINO_ANGRI = 1 };
@@ -72,6 +74,10 @@ class BossRHINO final : public engine::Component {
   void KilledByShield();
   // A fire bomb entering a zone: one hit, once per bomb. True when it counted.
   bool HitByBomb(engine::GameObject* bomb, const char* zone);
+  // What the two zones share when something enters one: a fire bomb costs a hit and the zone
+  // (which runs it) blinks; a shielded hero kills the rhino. Returns the hero when the zone's own
+  // rule is still to apply, else null.
+  BrumoPlayerController* ZoneEntered(engine::Component& zone, const char* zoneName, engine::GameObject* entering);
   // The blink a zone runs after a hit; it runs on the zone that started it.
   engine::Coroutine BlinkRoutine(float step, std::string zone);
 
