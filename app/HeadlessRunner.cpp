@@ -24,8 +24,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
-#include "platform/physics/LayerMatrix.h"
 #include "platform/engine/Trace.h"
+#include "platform/physics/LayerMatrix.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
@@ -33,6 +33,7 @@
 #include "platform/render/Screen.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/PlayerPrefs.h"
+#include "world/LoadLevelObject.h"
 
 #ifndef BRUMO_ASSETS_DIR
 #define BRUMO_ASSETS_DIR ""
@@ -179,8 +180,7 @@ RunResult RunChecked(const RunOptions& options, const HeadlessRunner::SetupHook&
 
     std::string first = options.scene;
     if (options.level) {
-      const std::string levelPath =
-          fmt::format("{}/Level{}", options.eventLevel ? "NoelLevel" : "LevelObject", *options.level);
+      const std::string levelPath = LoadLevelObject::Resource(*options.level, options.eventLevel);
       if (!engine::Resources::FindFile(levelPath, {".json", ".tmj"})) {
         return Failure(fmt::format("there is no level {} (no {}.tmj in {})", *options.level, levelPath, assets.string()));
       }

@@ -189,18 +189,8 @@ void BossBase::Die() {
 }
 
 void BossBase::ShowWinDialog() {
-  if (BrumoPlayerController* hero = Hero()) hero->isMoveToCastle = true;
-  if (GameController* gc = GameController::Instance.Get()) {
-    if (engine::CanvasScaler* gui = gc->gGameGUI.Get()) gui->gameObject()->SetActive(false);
-  }
-  StartCoroutine(WinLater());
-}
-
-engine::Coroutine BossBase::WinLater() {
-  co_await engine::WaitForSeconds(kWinDelay);
-  EndLevelAfterBossDeath(gameObject()->name);
-  // Last: hiding the boss ends this routine.
-  gameObject()->SetActive(false);
+  BeginBossWin();
+  StartCoroutine(WinAfterBossDeath(gameObject(), kWinDelay));
 }
 
 void BossBase::FlipRHINO() {

@@ -71,7 +71,6 @@ class BossBase : public engine::Component {
   void ContactRule(engine::Collider2D* other);
 
  private:
-  engine::Coroutine WinLater();
   engine::Coroutine RestoreEnemyContacts();
   bool deathDone_ = false;
 };

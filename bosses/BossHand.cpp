@@ -1,10 +1,8 @@
 #include "bosses/BossHand.h"
 
 #include "bosses/BossRHINO.h"
-#include "core/GameData.h"
 #include "hero/BrumoPlayerController.h"
-#include "hero/FunctionItem.h"
-#include "hero/PlayerDie.h"
+#include "hero/HurtHero.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Trace.h"
 #include "platform/physics/Collider2D.h"
@@ -23,17 +21,10 @@ void BossHand::OnTriggerEnter2D(engine::Collider2D* other) {
   BossRHINO* rhino = boss.Get();
   BrumoPlayerController* hero = rhino ? rhino->ZoneEntered(*this, "hand", other ? other->gameObject() : nullptr) : nullptr;
   if (!hero) return;
-  const char* result = "none";
-  if (hero->immotal) {
-    result = "none";
-  } else if (GameData::playerHasMush || GameData::playerCanShoot) {
-    // The hero ends this invulnerability himself.
-    hero->immotal = true;
-    if (FunctionItem* item = hero->item.Get()) item->SetPlayerNormal();
-    result = "shrink";
-  } else {
-    if (PlayerDie* death = hero->playerDie.Get()) death->Die();
-    result = "kill";
-  }
+  // The shield was the rhino's own test; the rest is the shared rule.
+  HurtHeroRule rule;
+  rule.shieldTest = false;
+  const HurtOutcome outcome = HurtHero(hero, rule);
+  const char* result = outcome == HurtOutcome::Shrunk ? "shrink" : outcome == HurtOutcome::Died ? "kill" : "none";
   engine::Trace::Event("rhino_hand", {{"result", result}});
 }

@@ -3,7 +3,9 @@
 #include "core/GameData.h"
 #include "hero/BrumoAction.h"
 #include "hero/BrumoPlayerController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Trace.h"
+#include "platform/ui/Canvas.h"
 #include "world/GameController.h"
 
 bool LevelTimedOut() {
@@ -25,4 +27,17 @@ bool EndLevelAfterBossDeath(const std::string& bossName) {
   RateAndBookBossWin();
   if (GameController* gc = GameController::Instance.Get()) gc->ShowDialogLevelComplete();
   return true;
+}
+
+void BeginBossWin() {
+  if (BrumoPlayerController* hero = BrumoPlayerController::Instance.Get()) hero->isMoveToCastle = true;
+  if (GameController* gc = GameController::Instance.Get()) {
+    if (engine::CanvasScaler* gui = gc->gGameGUI.Get()) gui->gameObject()->SetActive(false);
+  }
+}
+
+engine::Coroutine WinAfterBossDeath(engine::GameObject* boss, float delay) {
+  co_await engine::WaitForSeconds(delay);
+  EndLevelAfterBossDeath(boss->name);
+  boss->SetActive(false);
 }

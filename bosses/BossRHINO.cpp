@@ -326,17 +326,8 @@ void BossRHINO::Die() {
     SetAlpha(engine::Mathf::Lerp(a, 0.2f, 4.0f * engine::Time::deltaTime()));
   }
   engine::Trace::Event("boss_died", {{"boss", gameObject()->name}, {"hits", totalHit}, {"score", score}});
-  StartCoroutine(WinRoutine());
+  BeginBossWin();
+  StartCoroutine(WinAfterBossDeath(gameObject(), kWinDelay));
   if (BrumoPlayerController* hero = Hero()) hero->immotal = true;
 }
 
-engine::Coroutine BossRHINO::WinRoutine() {
-  if (BrumoPlayerController* hero = Hero()) hero->isMoveToCastle = true;
-  if (GameController* gc = GameController::Instance.Get()) {
-    if (engine::CanvasScaler* gui = gc->gGameGUI.Get()) gui->gameObject()->SetActive(false);
-  }
-  co_await engine::WaitForSeconds(kWinDelay);
-  EndLevelAfterBossDeath(gameObject()->name);
-  // Hidden last: hiding the rhino drops this routine, and with it the level end.
-  gameObject()->SetActive(false);
-}

@@ -97,6 +97,5 @@ class BossRHINO final : public engine::Component {
   void SetState(BOSS_STATE s);
   void SetAlpha(float a);
   engine::Coroutine JumpUpRoutine();
-  engine::Coroutine WinRoutine();
   bool charged_ = false;
 };

@@ -24,6 +24,10 @@ void BGSounds::Start() {
   audioSource = GetComponent<engine::AudioSource>();
 }
 
+void BGSounds::PlayMusicClip(engine::AudioClip BGSounds::*clip) {
+  if (BGSounds* bg = Instance.Get()) bg->PlayMusic(bg->*clip);
+}
+
 void BGSounds::PlayMusic(const engine::AudioClip& clip) {
   if (GameData::level == 0 || SoundBase::GetSound() == 1.0f) return;
   if (clip != starBonus) curClip = clip;

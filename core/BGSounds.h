@@ -34,5 +34,7 @@ class BGSounds final : public engine::Component {
 
   // The clip that is already playing goes on; another starts from its beginning.
   void PlayMusic(const engine::AudioClip& clip);
+  // The scene's music object plays one of its clips (nothing without one).
+  static void PlayMusicClip(engine::AudioClip BGSounds::*clip);
   void Stop();
 };

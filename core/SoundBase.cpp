@@ -88,6 +88,20 @@ void SoundBase::PlaySoundLoop(const engine::AudioClip& clip) {
   source->Play();
 }
 
+void SoundBase::PlayClip(engine::AudioClip SoundBase::*clip) {
+  if (SoundBase* sb = Instance.Get()) sb->PlaySound(sb->*clip);
+}
+
+void SoundBase::PlayEffectClip(engine::AudioClip SoundBase::*clip) {
+  if (SoundBase* sb = Instance.Get()) sb->PlaySoundEffect(sb->*clip);
+}
+
+void SoundBase::PlayOwnClip(const engine::Component& owner) {
+  auto* source = owner.GetComponent<engine::AudioSource>();
+  SoundBase* sb = Instance.Get();
+  if (source && sb) sb->PlaySoundOnWake(source->clip, source);
+}
+
 void SoundBase::PlaySoundOnWake(const engine::AudioClip& clip, engine::AudioSource* source) {
   if (EffectsOff()) return;
   if (!source) source = SceneSource();

@@ -63,6 +63,12 @@ class SoundBase final : public engine::Component {
   void PlaySoundOnWake(const engine::AudioClip& clip, engine::AudioSource* source = nullptr);
   void PauseAudio();
 
+  // Shorthands for game code: the scene's sound object plays one of its clips (nothing without
+  // one), or an object's own source plays its clip once.
+  static void PlayClip(engine::AudioClip SoundBase::*clip);        // as PlaySound
+  static void PlayEffectClip(engine::AudioClip SoundBase::*clip);  // as PlaySoundEffect
+  static void PlayOwnClip(const engine::Component& owner);
+
   // The stored off flags, floats: "sound" for the music, "effect" for the effects; off only when
   // exactly 1.
   static void SetSound(int value);

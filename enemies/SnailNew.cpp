@@ -41,9 +41,6 @@ const char* StateName(SnailNew::STATE s) {
   return "?";
 }
 
-void PlayEffect(engine::AudioClip SoundBase::*clip) {
-  if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundEffect(sound->*clip);
-}
 
 template <class T>
 T* On(const RaycastHit2D& hit) {
@@ -201,7 +198,7 @@ bool SnailNew::HeroChecks(BrumoPlayerController& hero) {
     if (gc) gc->checkhitSnail = true;
     if (hero.immotal) return false;
     if (snailState == STATE::RUNNING && totalHit == 2) {
-      PlayEffect(&SoundBase::enemy_killed);
+      SoundBase::PlayEffectClip(&SoundBase::enemy_killed);
       if (EnemyBaseAnimatorComponent* a = animator.Get()) a->PlayDie();
       hero.JumpEnemy();
       Enter(STATE::IDLE, "stomp");
@@ -286,7 +283,7 @@ void SnailNew::DieByBullet() {
   Enter(STATE::DIE, "die");
   engine::Rigidbody2D* body = rig2D.Get();
   if (body) body->AddForce({0.0f, 10.0f});
-  PlayEffect(&SoundBase::killed_by_bullet);
+  SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
   transform()->SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   if (engine::BoxCollider2D* b = box.Get()) b->SetEnabled(false);
   if (transform()->childCount() > 0) {

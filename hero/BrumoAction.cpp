@@ -62,13 +62,6 @@ void PlayOn(engine::AudioSource* audio, engine::AudioClip SoundBase::*clip) {
   }
 }
 
-void PlayEffect(engine::AudioClip SoundBase::*clip) {
-  if (SoundBase* sb = SoundBase::Instance.Get()) sb->PlaySound(sb->*clip);
-}
-
-void PlayMusic(engine::AudioClip BGSounds::*clip) {
-  if (BGSounds* bg = BGSounds::Instance.Get()) bg->PlayMusic(bg->*clip);
-}
 
 // The pole segment's score is its name in decimal digits; anything else is level data gone wrong.
 int SegmentScore(const std::string& name) {
@@ -177,7 +170,7 @@ void BrumoAction::OnTriggerEnter2D(engine::Collider2D* other) {
     check = true;
     const engine::Vector3 p = go->transform()->position();
     if (CameraFollow* cam = CameraFollow::Instance.Get()) cam->SetCamMeetBoss({p.x, p.y});
-    PlayMusic(&BGSounds::boss_music);
+    BGSounds::PlayMusicClip(&BGSounds::boss_music);
     engine::Trace::Event("boss_arena", {{"x", p.x}, {"y", p.y}});
   }
 }
@@ -191,7 +184,7 @@ void BrumoAction::Hazard(GameObject* go) {
     if (boss && !boss->hurtable) return;
   }
   if (SeaBoom* mine = go->GetComponent<SeaBoom>()) {
-    PlayEffect(&SoundBase::explosion);
+    SoundBase::PlayClip(&SoundBase::explosion);
     if (engine::Animator* a = mine->anim.Get()) a->Play("explosive");
   }
   if (GameData::playerHasSheild) return;
@@ -234,7 +227,7 @@ void BrumoAction::EatStar(GameObject* go) {
   go->SetActive(false);
   GameData::scores += kStarScore;
   PlayOn(audio.Get(), &SoundBase::shield_impact);
-  PlayMusic(&BGSounds::starBonus);
+  BGSounds::PlayMusicClip(&BGSounds::starBonus);
   LogEventFireBase::LogEarnItem(1, "shield", "in_game", GameData::level);
   engine::Trace::Event("star", {{"score", GameData::scores}});
 }
@@ -323,7 +316,7 @@ void BrumoAction::EarnPoleBonus(GameObject* segment) {
     gc->gameState = GameController::GAME_STATE::WIN;
   }
   EventDispatcherExtension::PostEvent(this, EventID::WinPlayer);
-  PlayEffect(&SoundBase::cheer);
+  SoundBase::PlayClip(&SoundBase::cheer);
 }
 
 void BrumoAction::MoveDown() {

@@ -61,9 +61,6 @@ void SetImage(engine::Handle<engine::GameObject> UIGameController::*image, bool 
   if (engine::GameObject* go = (ui->*image).Get()) go->SetActive(on);
 }
 
-void PlayEffect(engine::AudioClip SoundBase::*clip) {
-  if (SoundBase* sb = SoundBase::Instance.Get()) sb->PlaySound(sb->*clip);
-}
 
 }  // namespace
 
@@ -376,7 +373,7 @@ void BrumoPlayerController::MrOnPointerUp() {
 void BrumoPlayerController::JumpStart() {
   // Drawn behind the scenery while passing a pipe: no jump then.
   if (meshBodyPlayer && meshBodyPlayer->sortingOrder != 0) return;
-  if (GameData::level != 0) PlayEffect(&SoundBase::jump);
+  if (GameData::level != 0) SoundBase::PlayClip(&SoundBase::jump);
   isJump = true;
   grounded = false;
 }
@@ -461,7 +458,7 @@ void BrumoPlayerController::ForceJumpEnemy() {
 }
 
 void BrumoPlayerController::JumpTrampoline() {
-  PlayEffect(&SoundBase::trampoline_jump);
+  SoundBase::PlayClip(&SoundBase::trampoline_jump);
   if (rig2d) rig2d->velocity.y = jumpTrampoline_;
 }
 
@@ -469,7 +466,7 @@ engine::Coroutine BrumoPlayerController::CheckShootAgain() {
   if (GameData::playerCanShoot) wCheckShootAgain = GameData::timeShootAgain + 0.1f;
   if (isShootAgain) {
     if (animator) animator->EnableShoot(true);
-    PlayEffect(&SoundBase::shot);
+    SoundBase::PlayClip(&SoundBase::shot);
     if (engine::GameObject* bomb = GetPooledObject()) {
       bomb->tag = "Bullet";
       engine::Transform* from = ShootPos ? ShootPos.Get() : transform();

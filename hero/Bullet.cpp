@@ -36,9 +36,6 @@ namespace {
 
 constexpr int kDeadLayer = 23;
 
-void PlayEffect(engine::AudioClip SoundBase::*clip) {
-  if (SoundBase* sb = SoundBase::Instance.Get()) sb->PlaySoundEffect(sb->*clip);
-}
 
 bool Has(const std::string& tag, std::string_view part) { return tag.find(part) != std::string::npos; }
 
@@ -211,7 +208,7 @@ void Bullet::OnCollisionEnter2D(engine::Collision2D& collision) {
   if (!go) return;
   if (go->CompareTag("CameraBorder")) Deactivate("camera_border");
   if (Enemy* enemy = go->GetComponent<Enemy>()) {
-    PlayEffect(&SoundBase::killed_by_bullet);
+    SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
     if (!enemy->isBulletBack) {
       const bool alive = !IsDead(enemy);
       CircleOff();
@@ -233,12 +230,12 @@ void Bullet::OnCollisionEnter2D(engine::Collision2D& collision) {
     Deactivate("sea_bomb");
     if (SeaBoom* mine = go->GetComponent<SeaBoom>()) {
       CircleOff();
-      PlayEffect(&SoundBase::killed_by_bullet);
+      SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
       if (engine::Animator* a = mine->anim.Get()) a->Play("explosive");
     }
   }
   if (go->CompareTag("BOSS") || go->CompareTag("elementBossStone")) {
-    PlayEffect(&SoundBase::killed_by_bullet);
+    SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
     Explode(go);
     EventDispatcherExtension::PostEvent(this, EventID::HurtBoss);
   }
@@ -258,7 +255,7 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D* other) {
     Deactivate("cactus");
   }
   if (tag == "sea_bomb") {
-    PlayEffect(&SoundBase::explosion);
+    SoundBase::PlayEffectClip(&SoundBase::explosion);
     Explode(go);
     if (SeaBoom* mine = go->GetComponent<SeaBoom>()) {
       CircleOff();
@@ -272,7 +269,7 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D* other) {
   }
   if (tag == "Enemy") {
     Explode(go);
-    PlayEffect(&SoundBase::killed_by_bullet);
+    SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
     if (Ghost* ghost = go->GetComponent<Ghost>()) {
       ghost->DieGhost();
       if (auto* b = go->GetComponent<engine::BoxCollider2D>()) b->SetEnabled(false);
@@ -305,20 +302,20 @@ void Bullet::OnTriggerEnter2D(engine::Collider2D* other) {
     }
   }
   if (Penguin* penguin = go->GetComponent<Penguin>()) {
-    PlayEffect(&SoundBase::killed_by_bullet);
+    SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
     Explode(go);
     penguin->dieBullet = true;
     penguin->Hurt();
     SafeRemove();
   } else if (EnemyBase* foe = go->GetComponent<EnemyBase>(); foe && !foe->dieEnemy) {
-    PlayEffect(&SoundBase::killed_by_bullet);
+    SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
     foe->Hurt();
     Explode(go);
     gameObject()->layer = kSpentLayer;
     SafeRemove();
   }
   if (tag == "BOSS" && HeroAlive()) {
-    PlayEffect(&SoundBase::killed_by_bullet);
+    SoundBase::PlayEffectClip(&SoundBase::killed_by_bullet);
     Explode(go);
     // A yeti's body parts carry no boss of their own: the hit goes to the yeti they belong to.
     if (BossBase* boss = go->GetComponent<BossBase>()) boss->Hurt();

@@ -50,7 +50,7 @@ void CloundMap::OnCollisionEnter2D(engine::Collision2D& collision) {
 }
 
 void CloundMap::ExitFromSecretMap() {
-  if (BGSounds* music = BGSounds::Instance.Get()) music->PlayMusic(music->world1_music);
+  BGSounds::PlayMusicClip(&BGSounds::world1_music);
   if (engine::Transform* clouds = imgClound.Get()) clouds->SetParent(nullptr);
   MapHidden* pipes = mapHidden.Get();
   if (pipes) {

@@ -3,9 +3,19 @@
 #include <map>
 #include <string>
 
+#include "core/SingletonRegistry.h"
 #include "hero/BrumoPlayerController.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
+
+namespace {
+
+// When each hazard last told a shielded touch; cleared with the other per-run state.
+std::map<std::string, float, std::less<>> lastShield;
+
+void ForgetShieldTouches() { lastShield.clear(); }
+
+}  // namespace
 
 std::string_view HazardOutcomeName(HurtOutcome outcome) {
   switch (outcome) {
@@ -22,7 +32,8 @@ HurtOutcome HurtHeroByHazard(BrumoPlayerController* hero, std::string_view hazar
   if (outcome == HurtOutcome::None) return outcome;
   // A shielded hero brushes a hazard with several of his colliders at once and again at every
   // step he stays in it: one touch is told once.
-  static std::map<std::string, float, std::less<>> lastShield;
+  static const bool registered = (SingletonRegistry::AddReset(&ForgetShieldTouches), true);
+  (void)registered;
   if (outcome == HurtOutcome::Shielded) {
     const float now = engine::Time::time();
     auto [it, fresh] = lastShield.try_emplace(std::string(hazard), now);

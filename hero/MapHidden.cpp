@@ -30,9 +30,6 @@ constexpr int kPartsShownAfterTravel = 4;
 constexpr float kFadeSeconds = 2.0f;
 constexpr float kArrivalDelay = 1.0f;
 
-void PlayMusic(engine::AudioClip BGSounds::*clip) {
-  if (BGSounds* music = BGSounds::Instance.Get()) music->PlayMusic(music->*clip);
-}
 
 // Where the hero and the view are, so a scripted run shows that the camera came along.
 void TracePosition(std::string_view event, engine::Vector3 at, nlohmann::json fields = nlohmann::json::object()) {
@@ -92,7 +89,7 @@ void MapHidden::Enter() {
   const bool deep = Sink();
   FadeUI();
   if (SoundBase* s = SoundBase::Instance.Get()) s->PlaySoundEffect(s->player_decrease);
-  PlayMusic(&BGSounds::underground_bonus);
+  BGSounds::PlayMusicClip(&BGSounds::underground_bonus);
   // A sink that already reached the area arrives now, and only once: the delayed arrival would
   // pull the hero back to the entry and drop him a second time.
   if (deep) {
@@ -146,7 +143,7 @@ void MapHidden::Exit() {
   FadeUI();
   exitMapHidden = true;
   if (SoundBase* s = SoundBase::Instance.Get()) s->PlaySound(s->player_decrease);
-  PlayMusic(&BGSounds::world1_music);
+  BGSounds::PlayMusicClip(&BGSounds::world1_music);
 }
 
 engine::Coroutine MapHidden::ExitJourney() {

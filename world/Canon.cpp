@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "core/SoundBase.h"
-#include "hero/BrumoPlayerController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
 #include "platform/render/Animator.h"
+#include "world/Trap.h"
 
 void Canon::Fields(engine::FieldVisitor& f) {
   f("gBullet", gBullet);
@@ -19,8 +19,8 @@ void Canon::Fields(engine::FieldVisitor& f) {
 void Canon::Start() { anim = GetComponent<engine::Animator>(); }
 
 void Canon::Update() {
-  if (BrumoPlayerController* hero = BrumoPlayerController::Instance.Get()) {
-    if (std::fabs(hero->transform()->position().x - transform()->position().x) <= 8.0f) {
+  if (const std::optional<float> dx = Trap::HeroDx(*this)) {
+    if (std::fabs(*dx) <= 8.0f) {
       timeShootAgain += engine::Time::deltaTime();
       if (timeShootAgain >= 3.0f) {
         timeShootAgain = 0.0f;
@@ -37,8 +37,6 @@ void Canon::InitBullet() {
   const engine::Vector3 at = muzzle ? muzzle->position() : transform()->position();
   engine::GameObject* shell = engine::Instantiate(gBulletPre, at, engine::Quaternion::identity());
   if (!shell) return;
-  if (auto* source = GetComponent<engine::AudioSource>()) {
-    if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundOnWake(source->clip, source);
-  }
+  SoundBase::PlayOwnClip(*this);
   engine::Trace::Event("cannon_fired", {{"cannon", gameObject()->name}, {"shell", shell->name}, {"x", at.x}, {"y", at.y}});
 }

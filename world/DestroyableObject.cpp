@@ -31,6 +31,7 @@ void DestroyableObject::Fields(engine::FieldVisitor& f) {
 
 void DestroyableObject::Start() {
   rig2D = GetComponent<engine::Rigidbody2D>();
+  snowball_ = HasText(gameObject()->name, "snowball");
   if (!isEgg) {
     if (engine::Rigidbody2D* body = rig2D.Get()) body->gravityScale = 0.0f;
   }
@@ -43,7 +44,7 @@ void DestroyableObject::Update() {
   const engine::Quaternion turned = t->localRotation * engine::Quaternion::Euler(0.0f, 0.0f, 90.0f);
   t->localRotation = engine::Quaternion::Slerp(t->localRotation, turned, 4.0f * engine::Time::deltaTime());
 
-  bool ends = !HasText(gameObject()->name, "snowball");
+  bool ends = !snowball_;
   if (!ends) {
     GameController* gc = GameController::Instance.Get();
     ends = gc && t->position().x < gc->transform()->position().x;
@@ -85,9 +86,7 @@ void DestroyableObject::KnockDown(engine::GameObject* bomb) {
     bombBody->velocity = {};
     bombBody->gravityScale = 1.5f;
   }
-  if (auto* source = GetComponent<engine::AudioSource>()) {
-    if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundOnWake(source->clip, source);
-  }
+  SoundBase::PlayOwnClip(*this);
   const engine::Vector3 at = transform()->position();
   engine::Trace::Event("bullet_knocked", {{"object", gameObject()->name}, {"x", at.x}, {"y", at.y}});
 }

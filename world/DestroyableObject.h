@@ -30,4 +30,5 @@ class DestroyableObject final : public engine::Component {
   void KnockDown(engine::GameObject* bomb);
   void HurtHeroOnTouch(engine::GameObject* go);
   bool fading_ = false;
+  bool snowball_ = false;  // by its name, read once
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SoundBase.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Trace.h"
@@ -22,6 +23,7 @@ void ExplosiveBullet::OnEnable() {
     gameObject()->SetActive(false);
     return;
   }
+  SoundBase::PlayOwnClip(*this);
   const engine::Vector3 p = transform()->position();
   engine::Transform* launcher = posStart.Get();
   engine::Trace::Event("cannon_fired", {{"cannon", launcher ? launcher->gameObject()->name : gameObject()->name},

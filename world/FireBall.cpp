@@ -28,9 +28,7 @@ void FireBall::Update() {
   if (y <= vCurrentPos.y) {
     // Leaving the lava again.
     if (!isMoveUp) {
-      if (auto* source = GetComponent<engine::AudioSource>()) {
-        if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundOnWake(source->clip, source);
-      }
+      SoundBase::PlayOwnClip(*this);
     }
     isMoveUp = true;
     Move(1.0f);

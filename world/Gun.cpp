@@ -38,9 +38,7 @@ void Gun::SetFlame(bool on) {
   if (on) {
     flame->gameObject()->SetActive(true);
     flame->Play();
-    if (auto* source = GetComponent<engine::AudioSource>()) {
-      if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundOnWake(source->clip, source);
-    }
+    SoundBase::PlayOwnClip(*this);
   } else {
     flame->Stop(true, true);
     flame->gameObject()->SetActive(false);

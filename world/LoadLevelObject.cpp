@@ -10,10 +10,12 @@
 #include "world/GameController.h"
 #include "world/MapLevel.h"
 
+std::string LoadLevelObject::Resource(int levelNumber, bool eventLevel) {
+  return (eventLevel ? "NoelLevel/Level" : "LevelObject/Level") + std::to_string(levelNumber);
+}
+
 void LoadLevelObject::Awake() {
-  const std::string number = std::to_string(GameData::level);
-  const std::string resource =
-      (!check && GameData::isNoel) ? "NoelLevel/Level" + number : "LevelObject/Level" + number;
+  const std::string resource = Resource(GameData::level, !check && GameData::isNoel);
   engine::GameObject* copy = engine::Instantiate(engine::TemplateRef(resource), posMap.Get());
   if (copy) {
     copy->SetActive(true);

@@ -22,4 +22,7 @@ class LoadLevelObject final : public engine::Component {
     f("check", check);
   }
   void Awake() override;
+
+  // Where a level's template lives: a Christmas event level's apart from the ordinary ones.
+  static std::string Resource(int levelNumber, bool eventLevel);
 };

@@ -77,8 +77,6 @@ void MovingCanon::Shoot() {
   bullet->transform()->SetEulerAngles({0.0f, 0.0f, angle});
   bullet->AddComponent<EDestroy>();
   if (auto* body = bullet->GetComponent<engine::Rigidbody2D>()) body->AddForce({250.0f * d.x, 250.0f * d.y});
-  if (auto* source = GetComponent<engine::AudioSource>()) {
-    if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundOnWake(source->clip, source);
-  }
+  SoundBase::PlayOwnClip(*this);
   engine::Trace::Event("cannon_fired", {{"cannon", gameObject()->name}, {"x", from.x}, {"y", from.y}, {"angle", angle}});
 }

@@ -23,10 +23,10 @@ void TrapBulletNoel::Start() {
 }
 
 void TrapBulletNoel::Update() {
-  if (attack) {
-    Move();
-    timer += engine::Time::deltaTime();
-  }
+  // A spent bullet is already hidden: it waits for its next volley.
+  if (!attack) return;
+  Move();
+  timer += engine::Time::deltaTime();
   if (timer > 8.0f || transform()->position().y > 0.0f) {
     Hide();
     timer = 0.0f;

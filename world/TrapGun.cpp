@@ -6,13 +6,13 @@
 #include "core/GameData.h"
 #include "core/Helper.h"
 #include "core/SoundBase.h"
-#include "hero/BrumoPlayerController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneData.h"
 #include "platform/engine/Trace.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/tween/Tweens.h"
+#include "world/Trap.h"
 #include "world/TrapBulletNoel.h"
 
 void TrapGun::Fields(engine::FieldVisitor& f) {
@@ -29,9 +29,9 @@ void TrapGun::Start() {
 }
 
 void TrapGun::Update() {
-  BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
-  if (!hero) return;
-  const float distance = std::fabs(hero->transform()->position().x - transform()->position().x);
+  const std::optional<float> dx = Trap::HeroDx(*this);
+  if (!dx) return;
+  const float distance = std::fabs(*dx);
   if (distance < 6.0f && !meet) {
     StartCoroutine(FireCycle());
     meet = true;
@@ -69,8 +69,6 @@ void TrapGun::SpawnBullets() {
     ++spawned;
   }
   if (spawned == 0) return;
-  if (auto* source = GetComponent<engine::AudioSource>()) {
-    if (SoundBase* sound = SoundBase::Instance.Get()) sound->PlaySoundOnWake(source->clip, source);
-  }
+  SoundBase::PlayOwnClip(*this);
   engine::Trace::Event("cannon_fired", {{"cannon", gameObject()->name}, {"bullets", spawned}, {"angle", z}});
 }

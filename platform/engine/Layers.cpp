@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr std::string_view kSettingsPath = "settings/layers";
-
 bool IsBuiltIn(int index) { return index == 0 || index == 1 || index == 2 || index == 4 || index == 5; }
 
 struct LayerState final {
@@ -46,7 +44,7 @@ void EnsureLoaded() {
     if (State().loaded) return;
   }
   std::optional<nlohmann::json> json;
-  if (Resources::FindFile(kSettingsPath, {".json"})) json = Resources::LoadJson(kSettingsPath);
+  if (Resources::FindFile(Layers::kSettingsPath, {".json"})) json = Resources::LoadJson(Layers::kSettingsPath);
   {
     std::lock_guard lock(State().mutex);
     if (State().loaded) return;

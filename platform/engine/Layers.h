@@ -30,6 +30,8 @@ struct LayerMask {
 class Layers final {
  public:
   static constexpr int kCount = 32;
+  // The game's layer settings (names and the default collisions), under the resources root.
+  static constexpr std::string_view kSettingsPath = "settings/layers";
   // Only the game's layers (3, 6..31) can be named; a built-in or out-of-range index is an error.
   static void SetName(int index, std::string name);
   // Built-in names only, and the settings file is read again at the next lookup.

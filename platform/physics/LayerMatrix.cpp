@@ -1,5 +1,6 @@
 #include "platform/physics/LayerMatrix.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,6 @@
 namespace engine {
 
 namespace {
-
-constexpr std::string_view kSettingsPath = "settings/layers";
 
 constexpr int kEveryLayer = -2;
 
@@ -76,8 +75,9 @@ int LayerMatrix::Apply(const nlohmann::json& collisions, std::string_view fileLa
 }
 
 bool LayerMatrix::LoadDefault() {
-  if (!Resources::FindFile(kSettingsPath, {".json"})) return false;
-  std::optional<nlohmann::json> json = Resources::LoadJson(kSettingsPath);
+  // The file the layer names come from; Resources keeps it cached.
+  if (!Resources::FindFile(Layers::kSettingsPath, {".json"})) return false;
+  std::shared_ptr<const nlohmann::json> json = Resources::LoadJsonShared(Layers::kSettingsPath);
   if (!json || !json->is_object()) return false;
   const auto it = json->find(std::string(kKey));
   if (it == json->end()) return false;

@@ -377,9 +377,6 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
     if (j && j->joint_ && (j->joint_->GetBodyA() == s.body || j->joint_->GetBodyB() == s.body)) DestroyJoint(*j);
   }
   // Its colliders fall to the next body above them, or stand alone, at the next sync.
-  for (Collider2D* c : colliders_) {
-    if (c && c->physics_->body == s.body) DetachFixtures(*c);
-  }
   for (Collider2D* c : std::vector<Collider2D*>(s.attached)) DetachFixtures(*c);
   WakeTouching(s.body, nullptr);
   world_->DestroyBody(s.body);
@@ -616,7 +613,7 @@ void PhysicsWorld::SyncBody(Rigidbody2D& rb, float dt) {
       if (!SamePose(pose, s.syncedPose)) {
         s.teleportFrom = {FromB2(b->GetPosition()), b->GetAngle()};
         b->SetTransform(ToB2(pose.p), pose.angle);
-        if (b->GetType() == b2_staticBody) sensorsDirty_ = true;
+        for (Collider2D* c : s.attached) NoteSensors(*c->physics_, b);
         b->SetAwake(true);
         s.teleported = true;
         s.syncedInverse = physics::InverseOf(pose);
