@@ -10,8 +10,8 @@ class Spinner final : public engine::Component {
  public:
   void Update() override {
     engine::Transform* t = transform();
-    t->localPosition.x += 0.001f;
-    if (t->localPosition.x > 10.0f) t->localPosition.x = 0.0f;
+    t->localPosition.SetX(t->localPosition.x + 0.001f);
+    if (t->localPosition.x > 10.0f) t->localPosition.SetX(0.0f);
   }
 };
 

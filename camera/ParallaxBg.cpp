@@ -31,9 +31,9 @@ void ParallaxBg::InitBacgroundImage(const std::string& image) {
 
 void ParallaxBg::ResetBgPosition() {
   engine::Transform* own = transform();
-  own->localPosition.x = 0.0f;
+  own->localPosition.SetX(0.0f);
   for (std::size_t k = 0; k < childBg.size(); ++k) {
-    if (engine::Transform* t = childBg[k].Get()) t->localPosition.x = (static_cast<float>(k) - 1.0f) * lengthBG;
+    if (engine::Transform* t = childBg[k].Get()) t->localPosition.SetX((static_cast<float>(k) - 1.0f) * lengthBG);
   }
   if (engine::GameObject* c = cam.Get()) {
     cachedPosition = c->transform()->position();

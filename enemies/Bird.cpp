@@ -96,19 +96,15 @@ void Bird::MoveUpDown() {
 
 void Bird::MoveLeftRight() {
   const Vector3 p = transform()->position();
-  Vector3& s = transform()->localScale;
   bool movingLeft = false;
   if (std::fabs(p.x - desPosX.x) < 0.5f) {
     isMoveLeft = false;
-    s.x = -1.0f;
   } else if (std::fabs(p.x - vCurrentPos.x) < 0.5f || isMoveLeft) {
     isMoveLeft = true;
     movingLeft = true;
     isAttack = false;
-    s.x = 1.0f;
-  } else {
-    s.x = -1.0f;
   }
+  transform()->localScale.SetX(movingLeft ? 1.0f : -1.0f);
   const float step = speed * engine::Time::deltaTime();
   transform()->Translate({movingLeft ? -step : step, 0.0f, 0.0f});
   const int xi = static_cast<int>(transform()->position().x);

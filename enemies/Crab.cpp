@@ -22,7 +22,7 @@ void Crab::Fields(engine::FieldVisitor& f) {
 
 void Crab::Flip(float flip_, float x) {
   flip = flip_ * x;
-  transform()->localScale.x = flip;
+  transform()->localScale.SetX(flip);
 }
 
 void Crab::BossTurnBack() {

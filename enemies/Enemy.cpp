@@ -164,9 +164,8 @@ void Enemy::TurnTest() {
 
 void Enemy::Flip(float flip_, float x) {
   if (NameHas(gameObject(), "vbird")) return;
-  Vector3& s = transform()->localScale;
-  s.x = flip_ * x;
-  flip = s.x;
+  transform()->localScale.SetX(flip_ * x);
+  flip = transform()->localScale.x;
 }
 
 void Enemy::CheckTurnBack(Transform* trPlayer, Transform* /*trTarget*/) {
@@ -239,8 +238,7 @@ void Enemy::FrontCheck() {
 }
 
 void Enemy::FrogFlip() {
-  Vector3& s = transform()->localScale;
-  s.x = transform()->position().x > HeroPosition().x ? 1.0f : -1.0f;
+  transform()->localScale.SetX(transform()->position().x > HeroPosition().x ? 1.0f : -1.0f);
 }
 
 void Enemy::FrogStep() {

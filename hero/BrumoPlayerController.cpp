@@ -318,8 +318,8 @@ void BrumoPlayerController::MovePlayer(float dirX) {
       isRight = false;
       SetImage(&UIGameController::imgLeft, true);
     }
-    engine::Vector3& scale = transform()->localScale;
-    scale.x = isRight ? std::fabs(scale.x) : -std::fabs(scale.x);
+    auto& scale = transform()->localScale;
+    scale.SetX(isRight ? std::fabs(scale.x) : -std::fabs(scale.x));
   }
   if (isSit) {
     if (animator) animator->EnableSitDown(true);

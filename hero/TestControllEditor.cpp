@@ -92,8 +92,8 @@ void TestControllEditor::MoveLeft() { MoveSideways(-1.0f); }
 void TestControllEditor::MoveRight() { MoveSideways(1.0f); }
 
 void TestControllEditor::Flip(int) {
-  engine::Vector3& scale = transform()->localScale;
-  scale.x = -scale.x;
+  auto& scale = transform()->localScale;
+  scale.SetX(-scale.x);
   Take();
   if (BrumoPlayerController* hero = brumoControll.Get(); hero != nullptr) {
     hero->_strMinus = scale.x < 0.0f ? std::string("-") : std::string();

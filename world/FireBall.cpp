@@ -41,8 +41,8 @@ void FireBall::Move(float dir) {
   const engine::Vector3 up = transform()->up();
   const float step = dir * speed * engine::Time::deltaTime();
   transform()->Translate({up.x * step, up.y * step, up.z * step});
-  engine::Vector3& scale = transform()->localScale;
-  scale.y = dir > 0.0f ? std::fabs(scale.y) : -std::fabs(scale.y);
+  auto& scale = transform()->localScale;
+  scale.SetY(dir > 0.0f ? std::fabs(scale.y) : -std::fabs(scale.y));
 }
 
 void FireBall::OnTriggerEnter2D(engine::Collider2D* other) {

@@ -22,7 +22,7 @@ void LoadingEnemy::Update() {
   t->localPosition = engine::Vector3::MoveTowards(t->localPosition, target, kSpeed * engine::Time::deltaTime());
   if (!(t->localPosition == target)) return;
   if (indexL + 1 < static_cast<int>(lstPosLeft.size())) {
-    t->localScale.x = -t->localScale.x;
+    t->localScale.SetX(-t->localScale.x);
     ++indexL;
   } else {
     indexL = 0;

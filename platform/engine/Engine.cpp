@@ -51,6 +51,10 @@ Object::~Object() { life_->object = nullptr; }
 Component::~Component() = default;
 GameObject::~GameObject() = default;
 
+void GameObject::FieldChanged() {
+  if (ChangeListener* l = Transform::listener()) l->LayerChanged(*this);
+}
+
 // ---------------------------------------------------------------- Component
 
 Transform* Component::transform() const { return gameObject_->transform(); }
@@ -114,6 +118,15 @@ std::vector<std::string> ComponentRegistry::Names() const {
 }
 
 // ---------------------------------------------------------------- Transform
+
+Transform::~Transform() {
+  if (told_ == followEpoch_ && listener_) listener_->TransformGone(*this);
+}
+
+void Transform::Tell() {
+  told_ = followEpoch_;
+  listener_->TransformChanged(*this);
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
   Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
@@ -227,6 +240,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   hierarchy::Changed();
+  FieldChanged();
   if (newParent) {
     newParent->children_.push_back(this);
     std::vector<GameObject*> subtree;

@@ -419,7 +419,7 @@ json DumpNode(GameObject* go, WriteContext& ctx) {
   json node;
   node["name"] = go->name;
   node["tag"] = go->tag;
-  node["layer"] = go->layer;
+  node["layer"] = go->layer.get();
   node["active"] = go->activeSelf();
   Transform* t = go->transform();
   node["transform"] = {{"position", FieldCodec<Vector3>::Write(t->localPosition, ctx)},

@@ -42,6 +42,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Tracked.h"
 
 namespace engine {
 
@@ -450,6 +451,20 @@ struct FieldCodec<TemplateRef> {
 
 // References resolve once the whole tree is built; the handle is written then, in place (members
 // live on the heap with their component, so the address holds).
+template <class T, class Owner>
+struct FieldCodec<Tracked<T, Owner>> {
+  static bool Read(const nlohmann::json& j, Tracked<T, Owner>& value, LoadContext& ctx) {
+    T read = value;
+    if (!FieldCodec<T>::Read(j, read, ctx)) return false;
+    value = read;
+    return true;
+  }
+  static nlohmann::json Write(const Tracked<T, Owner>& value, WriteContext& ctx) {
+    return FieldCodec<T>::Write(value.get(), ctx);
+  }
+};
+
+
 template <class T>
 struct FieldCodec<Handle<T>> {
   static bool Read(const nlohmann::json& j, Handle<T>& value, LoadContext& ctx) {

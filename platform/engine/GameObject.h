@@ -8,23 +8,38 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentTypes.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Tracked.h"
 
 namespace engine {
 
 class Engine;
+class GameObject;
+class Transform;
+
+// Hears of the changes a system follows, so that system need not read every object each step.
+class ChangeListener {
+ public:
+  virtual void TransformChanged(Transform& t) = 0;  // once per followed transform until it takes the news
+  virtual void TransformGone(Transform& t) = 0;     // a transform that told a change and was not heard yet
+  virtual void LayerChanged(GameObject& go) = 0;
+
+ protected:
+  ~ChangeListener() = default;
+};
 
 // Position, rotation and scale relative to the parent, and the place in the hierarchy.
 class Transform final : public Component {
  public:
-  Vector3 localPosition;
-  Quaternion localRotation;
-  Vector3 localScale{1, 1, 1};
+  Tracked<Vector3, Transform> localPosition{this};
+  Tracked<Quaternion, Transform> localRotation{this};
+  Tracked<Vector3, Transform> localScale{this, {1, 1, 1}};
+  ~Transform() override;
 
   Vector3 position() const;
   void SetPosition(Vector3 p);
   Quaternion rotation() const;
   void SetRotation(Quaternion q);
-  Vector3 localEulerAngles() const { return localRotation.eulerAngles(); }
+  Vector3 localEulerAngles() const { return localRotation.get().eulerAngles(); }
   void SetLocalEulerAngles(Vector3 e) { localRotation = Quaternion::Euler(e); }
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -59,11 +74,29 @@ class Transform final : public Component {
   void DetachChildren();
   const std::vector<Transform*>& Children() const { return children_; }
 
+  // One system (the physics) follows moves: it marks the transforms it cares about, and each
+  // marked one tells the listener once when its fields or its parent change, until TakeNews.
+  // ForgetFollowed drops every mark and every untaken news at once.
+  static void SetListener(ChangeListener* listener) { listener_ = listener; }
+  static ChangeListener* listener() { return listener_; }
+  static void ForgetFollowed() { ++followEpoch_; }
+  void Follow() { followed_ = followEpoch_; }
+  bool followed() const { return followed_ == followEpoch_; }
+  void TakeNews() { told_ = 0; }
+  void FieldChanged() {
+    if (followed_ == followEpoch_ && told_ != followEpoch_ && listener_) Tell();
+  }
+
  private:
   friend class Engine;
   friend class GameObject;
+  void Tell();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint32_t followed_ = 0;
+  std::uint32_t told_ = 0;
+  inline static std::uint32_t followEpoch_ = 1;
+  inline static ChangeListener* listener_ = nullptr;
 };
 
 class GameObject final : public Object {
@@ -77,13 +110,14 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   std::string tag = "Untagged";
-  int layer = 0;
+  Tracked<int, GameObject> layer{this, 0};
 
   Transform* transform() const { return transform_; }
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   bool CompareTag(std::string_view t) const { return tag == t; }
+  void FieldChanged();  // the layer changed
   // The scene the object belongs to; -1 for objects that survive scene changes.
   int sceneId() const { return sceneId_; }
 

@@ -119,11 +119,11 @@ void ApplyTransform(const json& t, GameObject* go, LoadContext& ctx) {
   for (const auto& [key, value] : t.items()) {
     ctx.fieldPath = "transform." + key;
     if (key == "position") {
-      FieldCodec<Vector3>::Read(value, tr->localPosition, ctx);
+      FieldCodec<decltype(tr->localPosition)>::Read(value, tr->localPosition, ctx);
     } else if (key == "rotation") {
-      FieldCodec<Quaternion>::Read(value, tr->localRotation, ctx);
+      FieldCodec<decltype(tr->localRotation)>::Read(value, tr->localRotation, ctx);
     } else if (key == "scale") {
-      FieldCodec<Vector3>::Read(value, tr->localScale, ctx);
+      FieldCodec<decltype(tr->localScale)>::Read(value, tr->localScale, ctx);
     } else {
       ctx.fieldPath = "transform";
       ctx.Error("unknown key '" + key + "'");

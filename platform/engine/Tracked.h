@@ -9,12 +9,10 @@
 // not compile, so no change can slip past the owner. A copy of the field is a plain value that
 // tells nobody. Writes are kept out of line: inlined through a handle's `->`, g++ 12 takes the
 // handle's possible null for a real one (-Wnull-dereference).
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -74,22 +72,24 @@ class Tracked {
   Owner* owner_ = nullptr;
 };
 
+// A part of a tracked vector: reads as a float; only the whole vector is written.
+class TrackedPart {
+ public:
+  operator float() const { return v_; }  // NOLINT
+  TrackedPart(const TrackedPart&) = default;
+
+ private:
+  template <class T, class Owner>
+  friend class Tracked;
+  explicit TrackedPart(float v) : v_(v) {}
+  TrackedPart& operator=(const TrackedPart&) = default;
+  float v_;
+};
+
 // A Vector2 whose parts read as floats but are written only as a whole.
 template <class Owner>
 class Tracked<Vector2, Owner> {
  public:
-  class Part {
-   public:
-    operator float() const { return v_; }  // NOLINT
-    Part(const Part&) = default;
-
-   private:
-    friend class Tracked;
-    explicit Part(float v) : v_(v) {}
-    Part& operator=(const Part&) = default;
-    float v_;
-  };
-
   Tracked(Owner* owner, Vector2 value = {}) : x(value.x), y(value.y), owner_(owner) {}  // NOLINT
   Tracked(const Tracked& other) : x(other.x), y(other.y) {}
   Tracked& operator=(const Tracked& other) { return *this = other.get(); }
@@ -110,24 +110,52 @@ class Tracked<Vector2, Owner> {
   friend bool operator==(const Tracked& a, const Tracked& b) { return a.get() == b.get(); }
   friend bool operator==(const Tracked& a, Vector2 b) { return a.get() == b; }
 
-  Part x;
-  Part y;
+  TrackedPart x;
+  TrackedPart y;
 
  private:
   Owner* owner_ = nullptr;
 };
 
-template <class T, class Owner>
-struct FieldCodec<Tracked<T, Owner>> {
-  static bool Read(const nlohmann::json& j, Tracked<T, Owner>& value, LoadContext& ctx) {
-    T read = value;
-    if (!FieldCodec<T>::Read(j, read, ctx)) return false;
-    value = read;
-    return true;
+// The same for a Vector3, which is also moved by steps (`t->localPosition += step;`).
+template <class Owner>
+class Tracked<Vector3, Owner> {
+ public:
+  Tracked(Owner* owner, Vector3 value = {}) : x(value.x), y(value.y), z(value.z), owner_(owner) {}  // NOLINT
+  Tracked(const Tracked& other) : x(other.x), y(other.y), z(other.z) {}
+  Tracked& operator=(const Tracked& other) { return *this = other.get(); }
+  [[gnu::noinline]] Tracked& operator=(Vector3 value) {
+    if (x.v_ == value.x && y.v_ == value.y && z.v_ == value.z) return *this;
+    x.v_ = value.x;
+    y.v_ = value.y;
+    z.v_ = value.z;
+    if (owner_) owner_->FieldChanged();
+    return *this;
   }
-  static nlohmann::json Write(const Tracked<T, Owner>& value, WriteContext& ctx) {
-    return FieldCodec<T>::Write(value.get(), ctx);
-  }
+  Tracked& operator+=(Vector3 step) { return *this = get() + step; }
+  Tracked& operator-=(Vector3 step) { return *this = get() - step; }
+  Tracked& operator*=(float s) { return *this = get() * s; }
+  // One part changed, the others kept.
+  Tracked& SetX(float v) { return *this = Vector3{v, y.v_, z.v_}; }
+  Tracked& SetY(float v) { return *this = Vector3{x.v_, v, z.v_}; }
+  Tracked& SetZ(float v) { return *this = Vector3{x.v_, y.v_, v}; }
+
+  operator Vector3() const { return {x.v_, y.v_, z.v_}; }  // NOLINT
+  operator Vector2() const { return {x.v_, y.v_}; }        // NOLINT: as a Vector3 reads
+  Vector3 get() const { return {x.v_, y.v_, z.v_}; }
+  float magnitude() const { return get().magnitude(); }
+  float sqrMagnitude() const { return get().sqrMagnitude(); }
+  Vector3 normalized() const { return get().normalized(); }
+
+  friend bool operator==(const Tracked& a, const Tracked& b) { return a.get() == b.get(); }
+  friend bool operator==(const Tracked& a, Vector3 b) { return a.get() == b; }
+
+  TrackedPart x;
+  TrackedPart y;
+  TrackedPart z;
+
+ private:
+  Owner* owner_ = nullptr;
 };
 
 }  // namespace engine

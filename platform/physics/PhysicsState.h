@@ -82,7 +82,8 @@ struct ColliderState {
   PhysicsWorld* world = nullptr;  // while registered
   bool queued = false;            // a field changed: in the world's list for the next step
   std::uint64_t syncStamp = 0;    // the step that last chose it for syncing
-  std::size_t watchIndex = kNone; // in the world's list of colliders it looks at every step
+  std::size_t alwaysIndex = kNone;  // in the world's list of colliders it looks at every step
+  bool follows = false;             // not on its body's own object: chosen when a followed transform moves
 
   b2Body* body = nullptr;     // where the fixtures live
   b2Body* ownBody = nullptr;  // a static body of its own while no Rigidbody2D owns it

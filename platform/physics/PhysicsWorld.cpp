@@ -147,12 +147,20 @@ struct PhysicsWorld::FixedSensor {
   b2AABB box{};  // for the static ones
 };
 
-struct PhysicsWorld::Watch {
-  Collider2D* collider = nullptr;
-  const Transform* transform = nullptr;
-  physics::LocalKey key;  // a static collider's own placement as last synced
-  bool onBody = false;    // on a child object of its body
-  bool always = false;    // placed under a parent, or shaped by outside data: synced every step
+// Hears of moved transforms and changed layers for the step.
+class PhysicsWorld::Follower final : public ChangeListener {
+ public:
+  explicit Follower(PhysicsWorld& world) : world_(world) {}
+  void TransformChanged(Transform& t) override { world_.moved_.push_back(&t); }
+  void TransformGone(Transform& t) override { std::erase(world_.moved_, &t); }
+  void LayerChanged(GameObject& go) override {
+    for (const auto& comp : go.Components()) {
+      if (auto* c = ComponentAs<Collider2D>(comp.get())) world_.FieldChanged(*c);
+    }
+  }
+
+ private:
+  PhysicsWorld& world_;
 };
 
 namespace {
@@ -203,7 +211,10 @@ bool PhysicsWorld::FixturesCollide(b2Fixture* a, b2Fixture* b) const {
 PhysicsWorld::PhysicsWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0.0f, kGravityY))),
       filter_(std::make_unique<Filter>(*this)),
-      listener_(std::make_unique<Listener>(*this)) {
+      listener_(std::make_unique<Listener>(*this)),
+      follower_(std::make_unique<Follower>(*this)) {
+  Transform::ForgetFollowed();
+  Transform::SetListener(follower_.get());
   layerMasks_.fill(0xFFFFFFFFu);
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(listener_.get());
@@ -213,6 +224,8 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() {
   world_->SetContactListener(nullptr);
+  if (Transform::listener() == follower_.get()) Transform::SetListener(nullptr);
+  Transform::ForgetFollowed();
   // Whatever is still registered lets go of its Box2D pointers before the world goes.
   for (Collider2D* c : colliders_) {
     if (!c) continue;
@@ -223,7 +236,8 @@ PhysicsWorld::~PhysicsWorld() {
     s.registered = false;
     s.world = nullptr;
     s.queued = false;
-    s.watchIndex = physics::ColliderState::kNone;
+    s.follows = false;
+    s.alwaysIndex = physics::ColliderState::kNone;
   }
   for (Rigidbody2D* rb : bodies_) {
     if (!rb) continue;
@@ -402,7 +416,6 @@ void PhysicsWorld::AddCollider(Collider2D* c) {
   s.layer = c->gameObject()->layer;
   s.index = colliders_.size();
   colliders_.push_back(c);
-  layers_.emplace_back(c->gameObject(), s.layer);
   if (c->IsHollow()) hollow_.push_back(c);
   anyDirty_ = true;
 }
@@ -419,11 +432,11 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   s.registered = false;
   s.world = nullptr;
   Unwatch(*c);
+  s.follows = false;
   if (s.queued) std::erase(changed_, c);
   s.queued = false;
   if (s.index < colliders_.size() && colliders_[s.index] == c) {
     colliders_[s.index] = nullptr;
-    layers_[s.index] = {nullptr, 0};
   }
   hollow_.erase(std::remove(hollow_.begin(), hollow_.end(), c), hollow_.end());
   needsCompact_ = true;
@@ -479,8 +492,6 @@ void PhysicsWorld::Compact() {
   bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), nullptr), bodies_.end());
   for (std::size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->physics_->index = i;
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), nullptr), colliders_.end());
-  layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [](const auto& l) { return l.first == nullptr; }),
-                layers_.end());
   for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->physics_->index = i;
   joints_.erase(std::remove(joints_.begin(), joints_.end(), nullptr), joints_.end());
   forces_.erase(std::remove(forces_.begin(), forces_.end(), nullptr), forces_.end());
@@ -713,39 +724,46 @@ void PhysicsWorld::SetOwner(Collider2D& c, Rigidbody2D* owner) {
 
 void PhysicsWorld::Unwatch(Collider2D& c) {
   physics::ColliderState& s = *c.physics_;
-  if (s.watchIndex == physics::ColliderState::kNone) return;
-  const std::size_t at = s.watchIndex;
-  s.watchIndex = physics::ColliderState::kNone;
-  if (at + 1 != watch_.size()) {
-    watch_[at] = watch_.back();
-    watch_[at].collider->physics_->watchIndex = at;
+  if (s.alwaysIndex == physics::ColliderState::kNone) return;
+  const std::size_t at = s.alwaysIndex;
+  s.alwaysIndex = physics::ColliderState::kNone;
+  if (at + 1 != always_.size()) {
+    always_[at] = always_.back();
+    always_[at]->physics_->alwaysIndex = at;
   }
-  watch_.pop_back();
+  always_.pop_back();
 }
 
-// Where the step must look at this collider again: on its body's own object it moves and turns
-// with the body, so only the body's axes and material (seen per body) and its own fields matter;
-// anywhere else its placement is checked every step.
+// Where the step must look at this collider again. On its body's own object it moves and turns
+// with the body, so only the body's axes and material (seen per body) and its own fields matter.
+// Anywhere else its placement hangs on its object and the parents up to its body's object (or
+// the root): those are followed, and a move of any of them chooses it. Shapes made from outside
+// data are looked at every step.
 void PhysicsWorld::AfterSync(Collider2D& c) {
   physics::ColliderState& s = *c.physics_;
   if (!s.registered) return;
   // Not built yet (a broken placement), or synced between steps: look again at the next step.
   if (s.dirty || !syncing_) FieldChanged(c);
-  const bool outside = c.ShapesFromOutside();
-  if (s.owner && s.owner->transform() == c.transform() && !outside) {
+  const Transform* top = s.owner ? s.owner->transform() : nullptr;
+  s.follows = c.transform() != top;
+  for (Transform* at = c.transform(); at && at != top; at = at->parent()) at->Follow();
+  if (c.ShapesFromOutside()) {
+    if (s.alwaysIndex == physics::ColliderState::kNone) {
+      s.alwaysIndex = always_.size();
+      always_.push_back(&c);
+    }
+  } else {
     Unwatch(c);
-    return;
   }
-  if (s.watchIndex == physics::ColliderState::kNone) {
-    s.watchIndex = watch_.size();
-    watch_.emplace_back();
+}
+
+void PhysicsWorld::ChooseUnder(const Transform& t) {
+  for (const auto& comp : t.gameObject()->Components()) {
+    if (auto* c = ComponentAs<Collider2D>(comp.get()); c && c->physics_->follows) Choose(c);
   }
-  Watch& w = watch_[s.watchIndex];
-  w.collider = &c;
-  w.transform = c.transform();
-  w.key = s.local;
-  w.onBody = s.owner != nullptr;
-  w.always = outside || (!s.owner && !s.local.valid);
+  for (const Transform* child : t.Children()) {
+    if (child->followed()) ChooseUnder(*child);
+  }
 }
 
 void PhysicsWorld::SyncColliders() {
@@ -760,6 +778,9 @@ void PhysicsWorld::SyncColliders() {
   }
   changed_.clear();
   if (full) {
+    // Everything is synced and follows its parents afresh.
+    moved_.clear();
+    Transform::ForgetFollowed();
     chosen_.clear();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
       if (Collider2D* c = colliders_[i]) {
@@ -769,30 +790,12 @@ void PhysicsWorld::SyncColliders() {
     }
     return;
   }
-  constexpr std::size_t kAhead = 8;
-  for (std::size_t i = 0; i < layers_.size(); ++i) {
-    if (i + kAhead < layers_.size()) __builtin_prefetch(&layers_[i + kAhead].first->layer);
-    const auto& [go, layer] = layers_[i];
-    if (go && go->layer != layer) Choose(colliders_[i]);
+  for (Transform* t : moved_) {
+    t->TakeNews();
+    ChooseUnder(*t);
   }
-  for (std::size_t i = 0; i < watch_.size(); ++i) {
-    if (i + kAhead < watch_.size()) {
-      __builtin_prefetch(&watch_[i + kAhead].transform->localPosition);
-      __builtin_prefetch(&watch_[i + kAhead].transform->localScale);
-    }
-    const Watch& w = watch_[i];
-    bool holds = false;
-    if (w.always) {
-      holds = false;
-    } else if (!w.onBody) {
-      holds = w.key.Matches(w.transform);
-    } else {
-      const physics::ColliderState& s = *w.collider->physics_;
-      holds = s.owner && ChainHolds(w.transform, s.chain, true) && s.owner->physics_->stepStamp == stepStamp_ &&
-              RelativeHolds(*w.collider, s.owner);
-    }
-    if (!holds) Choose(w.collider);
-  }
+  moved_.clear();
+  for (Collider2D* c : always_) Choose(c);
   std::sort(chosen_.begin(), chosen_.end(),
             [](const Collider2D* l, const Collider2D* r) { return l->physics_->index < r->physics_->index; });
   for (Collider2D* c : chosen_) {
@@ -959,7 +962,6 @@ void PhysicsWorld::SyncFields(Collider2D& c, const Affine2* toBody) {
   const int layer = c.gameObject()->layer;
   if (layer != s.layer) {
     s.layer = layer;
-    layers_[s.index].second = layer;
     for (b2Fixture* f : s.fixtures) f->Refilter();
   }
 

@@ -7,9 +7,11 @@
 //      step is put there (teleported); a kinematic or static one moved that way also carries the
 //      dynamic bodies resting on it and pushes those it touches from the side; changed body and
 //      collider fields are applied. Only colliders that can have changed are looked at: those
-//      whose fields were written, those not on their body's own object (their placement is
-//      checked), those whose object changed layer, those of a body that turned, flipped or
-//      changed material; after a body came or went, or a material value changed, all of them;
+//      whose fields were written, those not on their body's own object whose object or a
+//      parent up to the body's was moved or reparented (the step follows those transforms),
+//      those whose object changed layer, those of a body that turned, flipped or changed
+//      material, those shaped by outside data (tile grids); after a body came or went, or a
+//      material value changed, all of them;
 //   2. the Box2D step;
 //   3. bodies to transforms (parents first), velocities back into Rigidbody2D, resting bodies'
 //      vertical velocity set to exactly 0 (see Physics2D.h);
@@ -108,6 +110,7 @@ class PhysicsWorld final : public EngineSystem {
   friend class ConstantForce2D;
   class Filter;
   class Listener;
+  class Follower;
   struct Pair;
 
   // Registration from the components' enable and disable calls.
@@ -129,6 +132,7 @@ class PhysicsWorld final : public EngineSystem {
   void SyncColliders();
   void Choose(Collider2D* c);
   void AfterSync(Collider2D& c);
+  void ChooseUnder(const Transform& t);
   void SetOwner(Collider2D& c, Rigidbody2D* owner);
   void Unwatch(Collider2D& c);
   void FieldChanged(Collider2D& c);
@@ -170,6 +174,7 @@ class PhysicsWorld final : public EngineSystem {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Filter> filter_;
   std::unique_ptr<Listener> listener_;
+  std::unique_ptr<Follower> follower_;
   b2Body* ground_ = nullptr;  // what joints without a connected body hang on
 
   std::vector<Rigidbody2D*> bodies_;      // registration order; removed ones are null until compacted
@@ -189,10 +194,11 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<float> paramsScratch_;
   std::vector<Collider2D*> movedStatics_;  // this step's static colliders moved by their transforms
 
-  // What the step syncs: colliders with changed fields (in the order written), the ones it looks
-  // at every step, and this step's choice (synced in registration order).
-  struct Watch;
+  // What the step syncs: colliders with changed fields (in the order written), those under the
+  // followed transforms moved since the last step, the ones it looks at every step, and this
+  // step's choice (synced in registration order).
   std::vector<Collider2D*> changed_;
+  std::vector<Transform*> moved_;
   // Sensors on static bodies, by the left edge of their boxes, and sensors on kinematic bodies:
   // what a solid kinematic fixture can overlap without Box2D telling (made again when one of
   // them is made, moved or freed, or a body changes kind).
@@ -201,14 +207,11 @@ class PhysicsWorld final : public EngineSystem {
   std::vector<FixedSensor> movingSensors_;
   float fixedSensorWidth_ = 0.0f;
   bool sensorsDirty_ = true;
-  std::vector<Watch> watch_;
+  std::vector<Collider2D*> always_;
   std::vector<Collider2D*> chosen_;
   bool fullSync_ = true;
   std::uint64_t syncedOwners_ = 0;
   std::uint64_t seenMaterials_ = 0;
-  // Each collider's object and the layer its fixtures filter by, side by side with colliders_, so
-  // that layer changes are seen without reading the colliders.
-  std::vector<std::pair<const GameObject*, int>> layers_;
 
   std::array<std::uint32_t, 32> layerMasks_{};  // bit b of entry a: layers a and b collide
 

@@ -142,12 +142,12 @@ Tween Tweens::Scale(Transform* t, float uniform, float duration) {
 Tween Tweens::ScaleX(Transform* t, float to, float duration) {
   if (!t) return {};
   return ValueTween(
-      t, [t] { return t->localScale.x; }, [t](float v) { t->localScale.x = v; }, to, duration);
+      t, [t] { return t->localScale.x; }, [t](float v) { t->localScale.SetX(v); }, to, duration);
 }
 Tween Tweens::ScaleY(Transform* t, float to, float duration) {
   if (!t) return {};
   return ValueTween(
-      t, [t] { return t->localScale.y; }, [t](float v) { t->localScale.y = v; }, to, duration);
+      t, [t] { return t->localScale.y; }, [t](float v) { t->localScale.SetY(v); }, to, duration);
 }
 
 Tween Tweens::Path(Transform* t, std::vector<Vector3> points, float duration, PathType type, int resolution) {

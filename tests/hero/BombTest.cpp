@@ -278,7 +278,7 @@ TEST_F(HeroBombThrowTest, TheThrowAndItsBouncesFollowTheHerosFacing) {
   LoadLevel();
   for (float facing : {1.0f, -1.0f}) {
     SCOPED_TRACE(facing);
-    hero()->transform()->localScale.x = facing;
+    hero()->transform()->localScale.SetX(facing);
     StepSeconds(0.3f);
     Tap("shoot");
     Step(1);

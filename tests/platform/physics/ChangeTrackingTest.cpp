@@ -19,6 +19,8 @@ namespace {
 static_assert(!std::is_assignable_v<decltype((std::declval<BoxCollider2D&>().size.x)), float>);
 static_assert(!std::is_assignable_v<decltype((std::declval<Collider2D&>().offset.y)), float>);
 static_assert(std::is_assignable_v<decltype((std::declval<BoxCollider2D&>().size)), Vector2>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localPosition.x)), float>);
+static_assert(!std::is_assignable_v<decltype((std::declval<Transform&>().localScale.y)), float>);
 
 class PhysicsChangeTest;
 
@@ -52,6 +54,16 @@ class PhysicsChangeTest : public PhysicsTest, public testing::WithParamInterface
 };
 
 bool Solid(Vector2 p) { return Physics2D::OverlapPoint(p) != nullptr; }
+
+// A static box on a child of the thing, on the thing's spot.
+GameObject* ChildBox(PhysicsChangeTest& fx, Scene& s) {
+  return fx.Box("Child", {6.0f, 2.0f}, {1.0f, 1.0f}, std::nullopt, s.thing->transform());
+}
+
+void ExpectBoxAt(float x) {
+  EXPECT_TRUE(Solid({x, 2.0f})) << "at " << x;
+  EXPECT_FALSE(Solid({6.0f, 2.0f})) << "still on its old spot";
+}
 
 TEST_P(PhysicsChangeTest, ReachesTheNextStepAfterALongRest) {
   const ChangeCase& c = GetParam();
@@ -158,6 +170,68 @@ INSTANTIATE_TEST_SUITE_P(
                      const Vector2 at = fx.Pos(s.platform);
                      EXPECT_NEAR(fx.Get<BoxCollider2D>(s.thing).bounds().center.x, at.x, 1e-3f) << "it rides along";
                      EXPECT_NEAR(fx.Get<BoxCollider2D>(s.thing).bounds().center.y, at.y + 1.0f, 1e-3f);
+                   }},
+        ChangeCase{"StaticMovedByItsParent", [](PhysicsChangeTest& fx, Scene& s) { ChildBox(fx, s); },
+                   [](PhysicsChangeTest&, Scene& s) { s.thing->transform()->localPosition = {9.0f, 2.0f, 0.0f}; },
+                   [](PhysicsChangeTest&, Scene&) { ExpectBoxAt(9.0f); }},
+        ChangeCase{"StaticMovedByItsGrandparent",
+                   [](PhysicsChangeTest& fx, Scene& s) {
+                     GameObject* mid = fx.Make("Mid", {6.0f, 2.0f}, s.thing->transform());
+                     fx.Box("Grandchild", {6.0f, 2.0f}, {1.0f, 1.0f}, std::nullopt, mid->transform());
+                   },
+                   [](PhysicsChangeTest&, Scene& s) { s.thing->transform()->Translate({3.0f, 0.0f, 0.0f}); },
+                   [](PhysicsChangeTest&, Scene&) { ExpectBoxAt(9.0f); }},
+        ChangeCase{"StaticOnePartOfTheScaleWritten", [](PhysicsChangeTest& fx, Scene& s) { ChildBox(fx, s); },
+                   [](PhysicsChangeTest&, Scene& s) { s.thing->transform()->GetChild(0)->localScale.SetX(3.0f); },
+                   [](PhysicsChangeTest&, Scene&) { EXPECT_TRUE(Solid({7.2f, 2.0f})); }},
+        ChangeCase{"ColliderMovedOnItsBody",
+                   [](PhysicsChangeTest& fx, Scene& s) {
+                     fx.Make("Rider", {-10.0f, 4.0f}, s.platform->transform())->AddComponent<BoxCollider2D>()->size = {0.2f, 0.2f};
+                   },
+                   [](PhysicsChangeTest&, Scene& s) {
+                     s.platform->transform()->GetChild(0)->localPosition = {0.0f, 3.0f, 0.0f};
+                   },
+                   [](PhysicsChangeTest& fx, Scene& s) {
+                     const BoxCollider2D& rider = fx.Get<BoxCollider2D>(s.platform->transform()->GetChild(0)->gameObject());
+                     EXPECT_NEAR(rider.bounds().center.x, fx.Pos(s.platform).x, 1e-3f);
+                     EXPECT_NEAR(rider.bounds().center.y, fx.Pos(s.platform).y + 3.0f, 1e-3f);
+                   }},
+        ChangeCase{"StaticReparentedThenItsNewParentMoved",
+                   [](PhysicsChangeTest& fx, Scene& s) {
+                     s.thing->AddComponent<BoxCollider2D>();
+                     fx.Make("Holder", {20.0f, 2.0f});
+                   },
+                   [](PhysicsChangeTest& fx, Scene& s) {
+                     Transform* holder = GameObject::Find("Holder")->transform();
+                     s.thing->transform()->SetParent(holder, true);
+                     fx.PhysicsSteps(1);
+                     EXPECT_TRUE(Solid({6.0f, 2.0f})) << "kept its place in the world";
+                     holder->Translate({3.0f, 0.0f, 0.0f});
+                   },
+                   [](PhysicsChangeTest&, Scene&) { ExpectBoxAt(9.0f); }},
+        ChangeCase{"ParentMovedThenDestroyed", [](PhysicsChangeTest& fx, Scene& s) { ChildBox(fx, s); },
+                   [](PhysicsChangeTest&, Scene& s) {
+                     s.thing->transform()->localPosition = {9.0f, 2.0f, 0.0f};
+                     Engine::Get().DestroyImmediate(s.thing);
+                     s.thing = nullptr;
+                   },
+                   [](PhysicsChangeTest&, Scene&) {
+                     EXPECT_FALSE(Solid({6.0f, 2.0f}));
+                     EXPECT_FALSE(Solid({9.0f, 2.0f}));
+                   }},
+        ChangeCase{"ParentMovedAsABodyCame", [](PhysicsChangeTest& fx, Scene& s) { ChildBox(fx, s); },
+                   [](PhysicsChangeTest& fx, Scene& s) {
+                     // A new body makes the step look at everything once; what it follows must
+                     // still be followed afterwards.
+                     s.thing->transform()->localPosition = {9.0f, 2.0f, 0.0f};
+                     fx.Box("Late", {-5.0f, 0.5f});
+                     fx.PhysicsSteps(1);
+                     ExpectBoxAt(9.0f);
+                     s.thing->transform()->localPosition = {12.0f, 2.0f, 0.0f};
+                   },
+                   [](PhysicsChangeTest&, Scene&) {
+                     EXPECT_TRUE(Solid({12.0f, 2.0f}));
+                     EXPECT_FALSE(Solid({9.0f, 2.0f}));
                    }}),
     ByName());
 

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Grows its object every frame, as a power-up does.
 class Grower final : public Component {
  public:
-  void Update() override { transform()->localScale.x += 0.01f; }
+  void Update() override { transform()->localScale.SetX(transform()->localScale.x + 0.01f); }
 };
 
 TEST_F(PhysicsTest, ScaleChangingOverTimeIsFollowed) {

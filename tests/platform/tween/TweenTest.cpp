@@ -89,11 +89,11 @@ TEST_F(TweenTest, EasesShapeTheWayThere) {
 TEST_F(TweenTest, StartsFromWhereTheTargetStandsWhenItStarts) {
   engine::Transform* t = Make();
   Tween tween = Tweens::LocalMoveX(t, 10.0f, 1.0f).SetEase(Ease::Linear);
-  t->localPosition.x = 4.0f;  // moved after the tween was made, before its first frame
+  t->localPosition.SetX(4.0f);  // moved after the tween was made, before its first frame
   Step(30);
   EXPECT_NEAR(t->localPosition.x, 7.0f, 1e-4f);
   // One axis only: the others stay free for other tweens or code.
-  t->localPosition.y = 5.0f;
+  t->localPosition.SetY(5.0f);
   Step();
   EXPECT_FLOAT_EQ(t->localPosition.y, 5.0f);
 }
@@ -141,7 +141,7 @@ TEST_F(TweenTest, KillStopsWhereItIsOrJumpsToTheEnd) {
   a.Kill(true);  // a dead tween ignores calls
   EXPECT_EQ(completes, 1);
   // Completed before its first frame: it still starts from where the target stands.
-  kept->localPosition.y = 2.0f;
+  kept->localPosition.SetY(2.0f);
   Tweens::LocalMoveY(kept, 5.0f, 1.0f).Complete();
   EXPECT_EQ(kept->localPosition.y, 5.0f);
 }
