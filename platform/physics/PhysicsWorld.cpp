@@ -431,7 +431,7 @@ void PhysicsWorld::RemoveCollider(Collider2D* c) {
   s.body = nullptr;
   s.registered = false;
   s.world = nullptr;
-  Unwatch(*c);
+  StopAlways(*c);
   s.follows = false;
   if (s.queued) std::erase(changed_, c);
   s.queued = false;
@@ -722,7 +722,7 @@ void PhysicsWorld::SetOwner(Collider2D& c, Rigidbody2D* owner) {
   if (owner) owner->physics_->attached.push_back(&c);
 }
 
-void PhysicsWorld::Unwatch(Collider2D& c) {
+void PhysicsWorld::StopAlways(Collider2D& c) {
   physics::ColliderState& s = *c.physics_;
   if (s.alwaysIndex == physics::ColliderState::kNone) return;
   const std::size_t at = s.alwaysIndex;
@@ -753,7 +753,7 @@ void PhysicsWorld::AfterSync(Collider2D& c) {
       always_.push_back(&c);
     }
   } else {
-    Unwatch(c);
+    StopAlways(c);
   }
 }
 

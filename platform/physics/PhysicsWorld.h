@@ -134,7 +134,7 @@ class PhysicsWorld final : public EngineSystem {
   void AfterSync(Collider2D& c);
   void ChooseUnder(const Transform& t);
   void SetOwner(Collider2D& c, Rigidbody2D* owner);
-  void Unwatch(Collider2D& c);
+  void StopAlways(Collider2D& c);
   void FieldChanged(Collider2D& c);
   void SyncCollider(Collider2D& c);
   void SyncFields(Collider2D& c, const physics::Affine2* toBody);
