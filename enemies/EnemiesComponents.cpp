@@ -2,8 +2,10 @@
 
 #include "enemies/Bird.h"
 #include "enemies/BodyMimic.h"
+#include "enemies/Boxer_Hand.h"
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
+#include "enemies/EBoxer.h"
 #include "enemies/EDestroy.h"
 #include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
@@ -42,4 +44,6 @@ void RegisterEnemiesComponents() {
   registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
   registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
   registry.Register<EStoneFly>("EStoneFly");
+  registry.Register<EBoxer>("EBoxer");
+  registry.Register<Boxer_Hand>("Boxer_Hand");
 }

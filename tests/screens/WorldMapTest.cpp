@@ -147,9 +147,10 @@ TEST_F(WorldMapTest, LockedLevelShowsTheStarsStillNeededForTwoSeconds) {
 }
 
 TEST_F(WorldMapTest, LevelWithoutAMapSaysComingSoonAndStaysOnTheMap) {
-  Progress(5, {3, 3, 3, 3});
+  // An open level of the first world that has no map (yet).
+  Progress(19, std::vector<int>(18, 3));
   OpenMap();
-  map->CallLoadMap(5);
+  map->CallLoadMap(19);
   Step(3);
   EXPECT_TRUE(Shown("Canvas/SafeArea/ComingSoon"));
   EXPECT_EQ(engine.ActiveSceneName(), "mapMenu");
