@@ -4,6 +4,7 @@
 #include "enemies/BodyMimic.h"
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
+#include "enemies/EBomb.h"
 #include "enemies/EDestroy.h"
 #include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
@@ -42,4 +43,5 @@ void RegisterEnemiesComponents() {
   registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
   registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
   registry.Register<EStoneFly>("EStoneFly");
+  registry.Register<EBomb>("EBomb");
 }
