@@ -6,6 +6,7 @@
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
 #include "enemies/EBoxer.h"
+#include "enemies/EBomb.h"
 #include "enemies/EDestroy.h"
 #include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
@@ -46,4 +47,5 @@ void RegisterEnemiesComponents() {
   registry.Register<EStoneFly>("EStoneFly");
   registry.Register<EBoxer>("EBoxer");
   registry.Register<Boxer_Hand>("Boxer_Hand");
+  registry.Register<EBomb>("EBomb");
 }
