@@ -179,8 +179,9 @@ TEST_F(FireBossTest, AFireBombThroughItsTriggerHurtsIt) {
   GameObject* bomb = MakeObject("FireBomb");
   bomb->tag = "Bullet";
   auto* collider = bomb->AddComponent<engine::CircleCollider2D>();
+  const int hits = boss->totalHit;
   boss->OnTriggerEnter2D(collider);
-  EXPECT_EQ(boss->totalHit, 2);
+  EXPECT_EQ(boss->totalHit, hits - 1);
   EXPECT_EQ(TraceEvents("boss_hurt").size(), 1u);
 }
 
