@@ -4,7 +4,9 @@
 #include "enemies/BodyMimic.h"
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
+#include "enemies/ECactus.h"
 #include "enemies/EDestroy.h"
+#include "enemies/EFlower.h"
 #include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
 #include "enemies/Enemy.h"
@@ -42,4 +44,6 @@ void RegisterEnemiesComponents() {
   registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
   registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
   registry.Register<EStoneFly>("EStoneFly");
+  registry.Register<ECactus>("ECactus");
+  registry.Register<EFlower>("EFlower");
 }
