@@ -348,6 +348,18 @@ TEST_F(CactusFlowerTest, BombedFlowerWaitsAtFullColourWhileTheHeroIsInvulnerable
   EXPECT_EQ(Traced("flying_flower_gone"), 1);
 }
 
+TEST_F(CactusFlowerTest, DeadFlowerUnderTheHeroWaitsToFadeUntilHeLeaves) {
+  Floor();
+  BrumoPlayerController* hero = Hero({0.0f, 1.1f});  // right above it, clear of its touch
+  EFlower* flower = Flower(0.0f);
+  flower->Die();
+  StepSeconds(1.0f);
+  EXPECT_FLOAT_EQ(Alpha(flower), 1.0f);
+  EXPECT_FALSE(Gone(flower));
+  hero->transform()->SetPosition({4.0f, 0.4f, 0.0f});
+  EXPECT_TRUE(StepUntil([&] { return Gone(flower); }, 60));
+}
+
 TEST_F(CactusFlowerTest, ADyingFlowerNoLongerHurtsTheHero) {
   Floor();
   BrumoPlayerController* hero = Hero({-6.0f, 0.0f});
