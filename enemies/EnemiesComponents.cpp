@@ -7,7 +7,9 @@
 #include "enemies/Crab.h"
 #include "enemies/EBoxer.h"
 #include "enemies/EBomb.h"
+#include "enemies/ECactus.h"
 #include "enemies/EDestroy.h"
+#include "enemies/EFlower.h"
 #include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
 #include "enemies/Enemy.h"
@@ -48,4 +50,6 @@ void RegisterEnemiesComponents() {
   registry.Register<EBoxer>("EBoxer");
   registry.Register<Boxer_Hand>("Boxer_Hand");
   registry.Register<EBomb>("EBomb");
+  registry.Register<ECactus>("ECactus");
+  registry.Register<EFlower>("EFlower");
 }

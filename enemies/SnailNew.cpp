@@ -6,6 +6,7 @@
 #include "bosses/BossBase.h"
 #include "core/GameData.h"
 #include "core/SoundBase.h"
+#include "enemies/EFlower.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyBaseAnimatorComponent.h"
@@ -313,6 +314,12 @@ void SnailNew::OnTriggerEnter2D(engine::Collider2D* other) {
     return;
   }
   if (go->tag.find("Enemy") != std::string::npos) {
-    if (Enemy* enemy = go->GetComponent<Enemy>()) enemy->EnemyTurnBack();
+    if (Enemy* enemy = go->GetComponent<Enemy>()) {
+      enemy->EnemyTurnBack();
+      return;
+    }
+  }
+  if (go->name.find("flower_fly") != std::string::npos) {
+    if (EFlower* flower = go->GetComponent<EFlower>()) flower->Die();
   }
 }
