@@ -2,6 +2,7 @@
 
 #include "bosses/Boss.h"
 #include "bosses/BossBase.h"
+#include "bosses/BossDracula.h"
 #include "bosses/BossGiantSnail.h"
 #include "bosses/BossHand.h"
 #include "bosses/BossHead.h"
@@ -22,6 +23,7 @@ void RegisterBossesComponents() {
   engine::AnimationEvents::Register<Boss>("ANIMSnowManAttak", &Boss::ANIMSnowManAttak);
   engine::AnimationEvents::Register<Boss>("Blink", &Boss::Blink);
   registry.Register<BossBase>("BossBase");
+  registry.Register<BossDracula>("BossDracula");
   registry.Register<BossYeti>("BossYeti");
   registry.Register<SnowKing>("SnowKing");
   registry.Register<BossStoneTrigger>("BossStoneTrigger");
