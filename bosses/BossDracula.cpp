@@ -63,15 +63,16 @@ engine::Coroutine BossDracula::MoveBoss() {
     co_await engine::WaitForSeconds(kWaitSeen);
 
     SetAnim(invisible, false);
-    // A dead vampire keeps its box off: nothing may touch it again.
     SetBox(false);
     engine::Trace::Event("vampire_vanish", {{"x", transform()->position().x}, {"y", transform()->position().y}});
     co_await engine::WaitForSeconds(kWaitVanish);
 
+    // Any other tween on him stops first.
     engine::Tweens::Kill(transform());
     const engine::Vector3 to{targetMoveBoss.x, targetMoveBoss.y, 0.0f};
     const float seconds = std::fabs(targetMoveBoss.x - transform()->position().x) / moveSpeed;
     if (state != StateBoss::die) {
+      // By x only: a waypoint straight above or below him is reached at once.
       engine::Tweens::Move(transform(), to, seconds);
       engine::Trace::Event("vampire_fly", {{"toX", to.x}, {"toY", to.y}, {"seconds", seconds}, {"waypoint", rand}});
     }
@@ -79,6 +80,7 @@ engine::Coroutine BossDracula::MoveBoss() {
     co_await engine::WaitForSeconds(kWaitFlight);
 
     SetAnim(visible, false);
+    // A vampire killed during the pass stays where he fell, untouchable and without bats.
     if (state != StateBoss::die) {
       SetBox(true);
       engine::Trace::Event("vampire_appear", {{"x", transform()->position().x}, {"y", transform()->position().y}});

@@ -190,7 +190,7 @@ TEST_F(VampireTest, ItsDeathClearsTheBatsItCalled) {
   EXPECT_EQ(Bats(), 2);
 }
 
-TEST_F(VampireTest, AVanishedVampireIsNotTouchedByTheHeroOrHisBombs) {
+TEST_F(VampireTest, AVanishedVampirePassesThroughTheHeroHarmlessly) {
   BossDracula* boss = Hall(-4.0f);
   Meet();
   StepSeconds(4.5f);  // unseen, flying onto the hero's waypoint
