@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneData.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "tests/enemies/EnemyFixture.h"
 
@@ -200,6 +201,30 @@ TEST_F(VampireTest, AVanishedVampirePassesThroughTheHeroHarmlessly) {
   StepSeconds(2.0f);  // 7.5 s: seen again, standing in him
   EXPECT_TRUE(BoxOn(boss));
   EXPECT_TRUE(HeroDied(hero_)) << "seen, its touch kills a small hero standing in it";
+}
+
+TEST_F(VampireTest, AFireBombHurtsHimWhileSeenAndPassesThroughHimUnseen) {
+  BossDracula* boss = Hall();
+  Meet();
+  auto bomb = [this](float x) {
+    GameObject* go = MakeObject("bullet");
+    go->tag = "Bullet";
+    go->transform()->SetPosition({x, 0.8f, 0.0f});
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->bodyType = engine::RigidbodyType2D::Kinematic;
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->size = {0.3f, 0.3f};
+    box->isTrigger = true;
+    return go;
+  };
+  bomb(0.0f);
+  Step(2);
+  EXPECT_EQ(boss->totalHit, 2) << "seen at the meeting: the bomb hurts him";
+  StepSeconds(2.5f);  // unseen from 2 s, and past his blink
+  ASSERT_TRUE(boss->hurtable);
+  bomb(-3.0f);  // on his way to waypoint 0
+  StepSeconds(1.5f);
+  EXPECT_EQ(boss->totalHit, 2) << "unseen, nothing touches him";
 }
 
 struct SwoopCase {
