@@ -3,6 +3,7 @@
 #include "bosses/Boss.h"
 #include "bosses/BossBase.h"
 #include "bosses/BossDeepFire.h"
+#include "bosses/BossDracula.h"
 #include "bosses/BossGiantSnail.h"
 #include "bosses/BossHand.h"
 #include "bosses/BossHead.h"
@@ -24,6 +25,7 @@ void RegisterBossesComponents() {
   engine::AnimationEvents::Register<Boss>("Blink", &Boss::Blink);
   registry.Register<BossBase>("BossBase");
   registry.Register<BossDeepFire>("BossDeepFire");
+  registry.Register<BossDracula>("BossDracula");
   registry.Register<BossYeti>("BossYeti");
   registry.Register<SnowKing>("SnowKing");
   registry.Register<BossStoneTrigger>("BossStoneTrigger");

@@ -18,6 +18,7 @@
 #include "enemies/Ghost.h"
 #include "enemies/Head.h"
 #include "enemies/Mimic.h"
+#include "enemies/NBat.h"
 #include "enemies/SeaBoom.h"
 #include "enemies/SkeletonEnemyChangeColor.h"
 #include "enemies/Snail.h"
@@ -43,6 +44,7 @@ void RegisterEnemiesComponents() {
   registry.Register<SnailNew>("SnailNew");
   registry.Register<Spider>("Spider");
   registry.Register<Mimic>("Mimic");
+  registry.Register<NBat>("NBat");
   registry.Register<BodyMimic>("BodyMimic");
   registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
   registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
