@@ -2,6 +2,9 @@
 
 #include "enemies/Bird.h"
 #include "enemies/BodyMimic.h"
+#include "enemies/BulletCake.h"
+#include "enemies/CakeSplat.h"
+#include "enemies/CatapultCake.h"
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
 #include "enemies/EDestroy.h"
@@ -38,6 +41,9 @@ void RegisterEnemiesComponents() {
   registry.Register<SnailNew>("SnailNew");
   registry.Register<Spider>("Spider");
   registry.Register<Mimic>("Mimic");
+  registry.Register<CatapultCake>("CatapultCake");
+  registry.Register<BulletCake>("BulletCake");
+  registry.Register<CakeSplat>("CakeSplat");
   registry.Register<BodyMimic>("BodyMimic");
   registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
   registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
