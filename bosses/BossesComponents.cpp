@@ -2,12 +2,14 @@
 
 #include "bosses/Boss.h"
 #include "bosses/BossBase.h"
+#include "bosses/BossCake.h"
 #include "bosses/BossGiantSnail.h"
 #include "bosses/BossHand.h"
 #include "bosses/BossHead.h"
 #include "bosses/BossRHINO.h"
 #include "bosses/BossStoneTrigger.h"
 #include "bosses/BossYeti.h"
+#include "bosses/BulletBossCake.h"
 #include "bosses/Penguin.h"
 #include "bosses/SnowKing.h"
 #include "bosses/SnowMan.h"
@@ -22,6 +24,8 @@ void RegisterBossesComponents() {
   engine::AnimationEvents::Register<Boss>("ANIMSnowManAttak", &Boss::ANIMSnowManAttak);
   engine::AnimationEvents::Register<Boss>("Blink", &Boss::Blink);
   registry.Register<BossBase>("BossBase");
+  registry.Register<BossCake>("BossCake");
+  registry.Register<BulletBossCake>("BulletBossCake");
   registry.Register<BossYeti>("BossYeti");
   registry.Register<SnowKing>("SnowKing");
   registry.Register<BossStoneTrigger>("BossStoneTrigger");

@@ -120,6 +120,7 @@ void CatapultCake::Die() {
   EnemyBase::Die();
   if (!first) return;
   if (engine::SkeletonAnimation* skel = sAnim.Get()) skel->state().SetAnimation(0, die, false);
+  gameObject()->layer = 0;
   for (engine::Collider2D* c : GetComponents<engine::Collider2D>()) c->SetEnabled(false);
   if (engine::Transform* wheel = posFeet.Get()) {
     if (auto* circle = wheel->gameObject()->GetComponent<engine::CircleCollider2D>()) circle->SetEnabled(false);

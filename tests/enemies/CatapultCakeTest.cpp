@@ -190,6 +190,7 @@ TEST_F(CatapultCakeTest, OneHitKillsItOnceAndADeadCatapultNeitherRollsNorThrows)
   cat->Hurt();
   EXPECT_TRUE(cat->dieEnemy);
   EXPECT_EQ(Ref(cat->sAnim).AnimationName(), "die");
+  EXPECT_EQ(cat->gameObject()->layer, 0);
   EXPECT_FALSE(Need<engine::BoxCollider2D>(cat->gameObject()).enabled());
   EXPECT_FALSE(Need<engine::CircleCollider2D>(Ref(cat->posFeet).gameObject()).enabled());
   EXPECT_FLOAT_EQ(Ref(cat->rb).gravityScale, 2.0f);
