@@ -4,12 +4,14 @@
 #include "bosses/BossBase.h"
 #include "bosses/BossDeepFire.h"
 #include "bosses/BossDracula.h"
+#include "bosses/BossCake.h"
 #include "bosses/BossGiantSnail.h"
 #include "bosses/BossHand.h"
 #include "bosses/BossHead.h"
 #include "bosses/BossRHINO.h"
 #include "bosses/BossStoneTrigger.h"
 #include "bosses/BossYeti.h"
+#include "bosses/BulletBossCake.h"
 #include "bosses/Penguin.h"
 #include "bosses/SnowKing.h"
 #include "bosses/SnowMan.h"
@@ -26,6 +28,8 @@ void RegisterBossesComponents() {
   registry.Register<BossBase>("BossBase");
   registry.Register<BossDeepFire>("BossDeepFire");
   registry.Register<BossDracula>("BossDracula");
+  registry.Register<BossCake>("BossCake");
+  registry.Register<BulletBossCake>("BulletBossCake");
   registry.Register<BossYeti>("BossYeti");
   registry.Register<SnowKing>("SnowKing");
   registry.Register<BossStoneTrigger>("BossStoneTrigger");

@@ -3,6 +3,9 @@
 #include "enemies/Bird.h"
 #include "enemies/BodyMimic.h"
 #include "enemies/Boxer_Hand.h"
+#include "enemies/BulletCake.h"
+#include "enemies/CakeSplat.h"
+#include "enemies/CatapultCake.h"
 #include "enemies/CheckMoveBack.h"
 #include "enemies/Crab.h"
 #include "enemies/EBoxer.h"
@@ -45,6 +48,9 @@ void RegisterEnemiesComponents() {
   registry.Register<Spider>("Spider");
   registry.Register<Mimic>("Mimic");
   registry.Register<NBat>("NBat");
+  registry.Register<CatapultCake>("CatapultCake");
+  registry.Register<BulletCake>("BulletCake");
+  registry.Register<CakeSplat>("CakeSplat");
   registry.Register<BodyMimic>("BodyMimic");
   registry.Register<EnemySkeletonAnimation>("EnemySkeletonAnimation");
   registry.Register<SkeletonEnemyChangeColor>("SkeletonEnemyChangeColor");
