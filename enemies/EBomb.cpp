@@ -24,14 +24,6 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
-engine::Transform* LevelHero() {
-  if (GameController* gc = GameController::Instance.Get()) {
-    if (engine::Transform* t = gc->gPlayer.Get()) return t;
-  }
-  BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
-  return hero ? hero->transform() : nullptr;
-}
-
 const char* OutcomeName(HurtOutcome o) {
   switch (o) {
     case HurtOutcome::None: return "none";
@@ -58,7 +50,7 @@ void EBomb::Fields(engine::FieldVisitor& f) {
 void EBomb::Start() {
   rig = GetComponent<engine::Rigidbody2D>();
   speed = kSpeedOfHero * GameData::playerSpeed;
-  trTargetFollow = LevelHero();
+  trTargetFollow = GameController::HeroTransform();
   trTarget = trTargetFollow;
   sAnim = GetComponent<engine::SkeletonAnimation>();
   if (engine::Transform* hero = trTargetFollow.Get()) FaceHero(hero->position().x);
@@ -77,7 +69,7 @@ void EBomb::Play(const std::string& clip) {
 void EBomb::FixedUpdate() {
   BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
   engine::Transform* follow = trTargetFollow.Get();
-  if (!follow) follow = (trTargetFollow = LevelHero()).Get();
+  if (!follow) follow = (trTargetFollow = GameController::HeroTransform()).Get();
   if (!hero || !follow) return;
   const float heroX = follow->position().x;
   const float dx = std::fabs(transform()->position().x - heroX);

@@ -6,6 +6,7 @@
 #include "core/GameData.h"
 #include "core/SoundBase.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyFade.h"
 #include "enemies/SnailNew.h"
 #include "hero/BrumoPlayerController.h"
 #include "hero/Bullet.h"
@@ -43,17 +44,7 @@ void ECactus::Update() {
     Walk();
     return;
   }
-  engine::SkeletonAnimation* s = ske.Get();
-  if (!s) return;
-  engine::Color c = s->skeleton().color;
-  c.a = engine::Mathf::Lerp(c.a, kFadeTarget, 2.0f * engine::Time::deltaTime());
-  s->skeleton().SetColor(c);
-  if (c.a <= kGoneAlpha) {
-    gameObject()->SetActive(false);
-    SoundBase::PlayEffectClip(&SoundBase::enemy_killed);
-    GameData::scores += kScore;
-    engine::Trace::Event("cactus_gone", {{"name", gameObject()->name}, {"score", kScore}});
-  }
+  enemyfade::Step(*this, ske.Get(), kScore, "cactus_gone");
 }
 
 void ECactus::Walk() {

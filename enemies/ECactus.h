@@ -2,6 +2,7 @@
 // The walking cactus: paces back and forth on its ground, turning at walls, at ledges and when it
 // meets another enemy. Its spines hurt the hero on any touch, so it cannot be stomped; fire bombs
 // and the shell enemy kill it, and it fades out for its points.
+#include "enemies/EnemyFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Layers.h"
@@ -19,8 +20,8 @@ class ECactus final : public engine::Component {
   static constexpr float kLedgeProbeAhead = 0.5f;
   static constexpr float kLedgeProbeDepth = 0.4f;
   // The fade heads for this alpha and the cactus is gone once it passes kGoneAlpha.
-  static constexpr float kFadeTarget = 0.2f;
-  static constexpr float kGoneAlpha = 0.5f;
+  static constexpr float kFadeTarget = enemyfade::kFadeTarget;
+  static constexpr float kGoneAlpha = enemyfade::kGoneAlpha;
   static constexpr float kScore = 100.0f;
 
   // Units per second; with a positive x scale it walks towards smaller x.

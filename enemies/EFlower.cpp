@@ -1,5 +1,7 @@
 #include "enemies/EFlower.h"
 
+#include "enemies/EnemyFade.h"
+
 #include <cmath>
 #include <string>
 
@@ -82,17 +84,7 @@ void EFlower::FixedUpdate() {
 }
 
 void EFlower::Fade() {
-  engine::SkeletonAnimation* s = sAnim.Get();
-  if (!s) return;
-  engine::Color c = s->skeleton().color;
-  c.a = engine::Mathf::Lerp(c.a, kFadeTarget, 2.0f * engine::Time::deltaTime());
-  s->skeleton().SetColor(c);
-  if (c.a <= kGoneAlpha) {
-    gameObject()->SetActive(false);
-    SoundBase::PlayEffectClip(&SoundBase::enemy_killed);
-    GameData::scores += kScore;
-    engine::Trace::Event("flying_flower_gone", {{"name", gameObject()->name}, {"score", kScore}});
-  }
+  enemyfade::Step(*this, sAnim.Get(), kScore, "flying_flower_gone");
 }
 
 void EFlower::Fly() {

@@ -4,6 +4,7 @@
 // dies to his fire bombs, his star shield and the shell enemy, fading out for its points.
 #include <string>
 
+#include "enemies/EnemyFade.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Layers.h"
@@ -24,8 +25,8 @@ class EFlower final : public engine::Component {
   static constexpr float kWakeRange = 10.0f;
   // Length of the probes that find the hero right above it.
   static constexpr float kAboveProbe = 1.5f;
-  static constexpr float kFadeTarget = 0.2f;
-  static constexpr float kGoneAlpha = 0.5f;
+  static constexpr float kFadeTarget = enemyfade::kFadeTarget;
+  static constexpr float kGoneAlpha = enemyfade::kGoneAlpha;
   static constexpr float kScore = 100.0f;
 
   engine::LayerMask lmPlayer;

@@ -98,6 +98,14 @@ void GameController::ResetStatics() {
 
 BrumoPlayerController* GameController::Hero() const { return brumoPlayerController.Get(); }
 
+engine::Transform* GameController::HeroTransform() {
+  if (GameController* gc = Instance.Get()) {
+    if (engine::Transform* t = gc->gPlayer.Get()) return t;
+  }
+  BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
+  return hero ? hero->transform() : nullptr;
+}
+
 void GameController::SetTimeScale(float scale) { engine::Time::SetTimeScale(scale); }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,6 +23,9 @@ class GameController final : public engine::Component {
   enum class GAME_STATE { RUNNING = 0, GAMEOVER = 1, NORMAL = 2, WIN = 3, MOVE = 4, PREPARE = 5, PAUSE = 6 };
 
   static inline engine::Handle<GameController> Instance;
+  // The level's hero object (the controller's gPlayer), else the hero singleton's, for whatever
+  // needs to know where he is.
+  static engine::Transform* HeroTransform();
   // The level timer holds while an ad shows.
   static inline bool PauseCountDown = false;
 

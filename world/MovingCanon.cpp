@@ -18,14 +18,6 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
-engine::Transform* LevelHero() {
-  if (GameController* gc = GameController::Instance.Get()) {
-    if (engine::Transform* t = gc->gPlayer.Get()) return t;
-  }
-  BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
-  return hero ? hero->transform() : nullptr;
-}
-
 }  // namespace
 
 void MovingCanon::Fields(engine::FieldVisitor& f) {
@@ -38,7 +30,7 @@ void MovingCanon::Fields(engine::FieldVisitor& f) {
 }
 
 void MovingCanon::Start() {
-  if (!trTarget) trTarget = LevelHero();
+  if (!trTarget) trTarget = GameController::HeroTransform();
 }
 
 void MovingCanon::Update() {
@@ -49,7 +41,7 @@ void MovingCanon::Update() {
     // The barrel's negative x axis points at the target.
     barrel->SetEulerAngles({0.0f, 0.0f, std::atan2(b.y - t.y, b.x - t.x) * kRadToDeg});
   }
-  if (engine::Transform* hero = LevelHero()) {
+  if (engine::Transform* hero = GameController::HeroTransform()) {
     if (std::fabs(hero->position().x - transform()->position().x) <= 7.0f) {
       timeShootAgain += engine::Time::deltaTime();
       if (timeToShoot <= timeShootAgain) {

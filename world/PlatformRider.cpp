@@ -6,13 +6,7 @@
 #include "platform/render/Camera.h"
 #include "world/GameController.h"
 
-engine::Transform* PlatformRider::Hero() {
-  if (GameController* gc = GameController::Instance.Get()) {
-    if (engine::Transform* t = gc->gPlayer.Get()) return t;
-  }
-  BrumoPlayerController* hero = BrumoPlayerController::Instance.Get();
-  return hero ? hero->transform() : nullptr;
-}
+engine::Transform* PlatformRider::Hero() { return GameController::HeroTransform(); }
 
 engine::Transform* PlatformRider::Camera() {
   engine::Camera* cam = engine::Camera::main();
