@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/Coroutine.h"
@@ -75,7 +77,10 @@ class Component : public Object {
  private:
   friend class Engine;
   friend class GameObject;
+  template <class T>
+  friend std::unique_ptr<T> MakeComponent();
   GameObject* gameObject_ = nullptr;
+  bool contactHooks_ = true;  // its type may override a contact call; false only when known not to
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
@@ -86,5 +91,38 @@ class Component : public Object {
   int typeSlot_ = -1;
   std::uint64_t creationOrder_ = 0;
 };
+
+// True when no class from Component down to T overrides a contact call: only then does `&T::f`
+// still name Component's own member, with its type. An override the check cannot see (a private
+// one) counts as an override.
+template <class T>
+constexpr bool InheritsContactCalls() {
+  if constexpr (requires {
+                  &T::OnCollisionEnter2D;
+                  &T::OnCollisionStay2D;
+                  &T::OnCollisionExit2D;
+                  &T::OnTriggerEnter2D;
+                  &T::OnTriggerStay2D;
+                  &T::OnTriggerExit2D;
+                }) {
+    return std::is_same_v<decltype(&T::OnCollisionEnter2D), decltype(&Component::OnCollisionEnter2D)> &&
+           std::is_same_v<decltype(&T::OnCollisionStay2D), decltype(&Component::OnCollisionStay2D)> &&
+           std::is_same_v<decltype(&T::OnCollisionExit2D), decltype(&Component::OnCollisionExit2D)> &&
+           std::is_same_v<decltype(&T::OnTriggerEnter2D), decltype(&Component::OnTriggerEnter2D)> &&
+           std::is_same_v<decltype(&T::OnTriggerStay2D), decltype(&Component::OnTriggerStay2D)> &&
+           std::is_same_v<decltype(&T::OnTriggerExit2D), decltype(&Component::OnTriggerExit2D)>;
+  } else {
+    return false;
+  }
+}
+
+// A new component of type T, marked with whether it takes contact calls, so the physics need not
+// visit the components that do not.
+template <class T>
+std::unique_ptr<T> MakeComponent() {
+  auto c = std::make_unique<T>();
+  c->contactHooks_ = !InheritsContactCalls<T>();
+  return c;
+}
 
 }  // namespace engine

@@ -51,6 +51,17 @@ Object::~Object() { life_->object = nullptr; }
 Component::~Component() = default;
 GameObject::~GameObject() = default;
 
+const std::vector<Component*>& GameObject::ContactTargets() const {
+  if (contactTargetsDirty_) {
+    contactTargetsDirty_ = false;
+    contactTargets_.clear();
+    for (const auto& c : components_) {
+      if (c->contactHooks_) contactTargets_.push_back(c.get());
+    }
+  }
+  return contactTargets_;
+}
+
 void GameObject::FieldChanged() {
   if (ChangeListener* l = Transform::listener()) l->LayerChanged(*this);
 }
@@ -353,7 +364,7 @@ GameObject* Engine::CreateGameObject(std::string name, Transform* parent) {
   go->name = std::move(name);
   if (parent && parent->IsDestroyed()) parent = nullptr;
   go->sceneId_ = parent ? parent->gameObject()->sceneId_ : (buildingSceneId_ != -2 ? buildingSceneId_ : activeSceneId_);
-  auto t = std::make_unique<Transform>();
+  auto t = MakeComponent<Transform>();
   t->gameObject_ = go;
   t->name = go->name;
   t->awoken_ = true;
@@ -389,6 +400,7 @@ Component* Engine::AttachComponent(GameObject* go, std::unique_ptr<Component> ow
   c->name = go->name;
   c->executionOrder_ = ComponentRegistry::Instance().ExecutionOrder(std::type_index(typeid(*c)));
   go->components_.push_back(std::move(owned));
+  go->contactTargetsDirty_ = true;
   components_.push_back(c);
   Index(c);
   byOrder_[c->executionOrder_].push_back(c);
@@ -709,6 +721,7 @@ void Engine::Compact() {
       auto& v = g->components_;
       v.erase(std::remove_if(v.begin(), v.end(), [](const std::unique_ptr<Component>& c) { return c->IsDestroyed(); }),
               v.end());
+      g->contactTargetsDirty_ = true;
     }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const std::unique_ptr<GameObject>& g) { return g->IsDestroyed(); }),

@@ -130,6 +130,8 @@ class GameObject final : public Object {
   template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   template <class T> T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Those of Components() that may take contact calls, in the same order.
+  const std::vector<Component*>& ContactTargets() const;
 
   // The first active object with that name (or "a/b" path from a root).
   static GameObject* Find(std::string_view nameOrPath);
@@ -144,6 +146,8 @@ class GameObject final : public Object {
 
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Component*> contactTargets_;
+  mutable bool contactTargetsDirty_ = true;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool inBatch_ = false;
@@ -156,7 +160,7 @@ Component* AttachComponent(GameObject* go, std::unique_ptr<Component> c);
 template <class T>
 T* GameObject::AddComponent() {
   static_assert(std::is_base_of_v<Component, T>);
-  auto c = std::make_unique<T>();
+  auto c = MakeComponent<T>();
   T* raw = c.get();
   AttachComponent(this, std::move(c));
   return raw;

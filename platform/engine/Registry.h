@@ -30,7 +30,7 @@ class ComponentRegistry final {
     t.name = std::move(name);
     t.type = std::type_index(typeid(T));
     t.executionOrder = executionOrder;
-    t.make = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    t.make = [] { return std::unique_ptr<Component>(MakeComponent<T>()); };
     Add(std::move(t));
   }
   const ComponentType* Find(std::string_view name) const;

@@ -1579,10 +1579,10 @@ void PhysicsWorld::DeliverSide(Collider2D* self, Collider2D* other, const Pair& 
 
   for (GameObject* t : targets) {
     if (!t || t->IsDestroyed()) continue;
-    const auto& comps = t->Components();
-    for (std::size_t i = 0; i < comps.size(); ++i) {
+    // By index: a call may add components to the object (the list grows at its end).
+    for (std::size_t i = 0; i < t->ContactTargets().size(); ++i) {
       if (t->IsDestroyed() || !t->activeInHierarchy() || other->IsDestroyed() || self->IsDestroyed()) break;
-      Component* c = comps[i].get();
+      Component* c = t->ContactTargets()[i];
       if (c->IsDestroyed()) continue;
       try {
         if (p.trigger) {

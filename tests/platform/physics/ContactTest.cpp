@@ -61,6 +61,47 @@ TEST_F(PhysicsTest, CallbacksReachTheCollidersObjectAndItsBodysObject) {
   EXPECT_EQ(log.size(), 3u) << testing::PrintToString(log);
 }
 
+// Which component types the physics may skip: only those that override no contact call.
+class Deaf final : public Component {};
+class HearsThroughItsBase final : public ContactLog {};
+class HearsPrivately final : public Component {
+ private:
+  void OnTriggerEnter2D(Collider2D* other) override {
+    Log().push_back(gameObject()->name + " private TriggerEnter " + other->gameObject()->name);
+  }
+};
+static_assert(InheritsContactCalls<Deaf>());
+static_assert(InheritsContactCalls<Transform>());
+static_assert(!InheritsContactCalls<ContactLog>());
+static_assert(!InheritsContactCalls<HearsThroughItsBase>());
+static_assert(!InheritsContactCalls<HearsPrivately>());
+
+// Adds a listener to its own object from inside a contact call.
+class Recruiter final : public Component {
+ public:
+  void OnTriggerEnter2D(Collider2D*) override {
+    if (!added) gameObject()->AddComponent<HearsThroughItsBase>()->label = " late";
+    added = true;
+  }
+  bool added = false;
+};
+
+TEST_F(PhysicsTest, EveryKindOfListenerHearsAndOnesAddedByACallbackJoinAtOnce) {
+  GameObject* zone = Box("Zone", {0.0f, -2.0f}, {2.0f, 1.0f}, std::nullopt);
+  Get<BoxCollider2D>(zone).isTrigger = true;
+  zone->AddComponent<Deaf>();
+  zone->AddComponent<HearsPrivately>();
+  zone->AddComponent<Recruiter>();
+  zone->AddComponent<HearsThroughItsBase>();
+  GameObject* hero = Box("Hero", {0.0f, 3.0f}, {0.5f, 1.0f});
+  Body(hero)->gravityScale = 0.0f;
+  PhysicsSteps(1);
+  TakeLog();
+  hero->transform()->SetPosition({0.0f, -2.0f, 0.0f});
+  PhysicsSteps(1);
+  EXPECT_THAT(TakeLog(), testing::ElementsAre("Zone private TriggerEnter Hero", "Zone TriggerEnter Hero", "Zone late TriggerEnter Hero"));
+}
+
 // Switches its own object off at the first contact.
 class Deactivator final : public Component {
  public:
