@@ -1,5 +1,5 @@
 #pragma once
-// A boss stone: passes hits, stomps and fire-bomb blasts on to its boss.
+// A boss's hit zone: passes stomps, fire bombs that touch it and fire-bomb blasts on to its boss.
 #include <any>
 
 #include "platform/engine/Component.h"
@@ -16,6 +16,7 @@ class BossStoneTrigger final : public engine::Component {
   void Fields(engine::FieldVisitor& f) override;
   void Start() override;
   void OnDestroy() override;
+  void OnCollisionEnter2D(engine::Collision2D& collision) override;
 
  private:
   void OnHurtBoss(const std::any& param);

@@ -9,7 +9,10 @@
 #include "bosses/BossHand.h"
 #include "bosses/BossHead.h"
 #include "bosses/BossRHINO.h"
+#include "bosses/BossStone.h"
 #include "bosses/BossStoneTrigger.h"
+#include "bosses/Stone.h"
+#include "bosses/TrapBossStone.h"
 #include "bosses/BossYeti.h"
 #include "bosses/BulletBossCake.h"
 #include "bosses/Penguin.h"
@@ -33,6 +36,9 @@ void RegisterBossesComponents() {
   registry.Register<BossYeti>("BossYeti");
   registry.Register<SnowKing>("SnowKing");
   registry.Register<BossStoneTrigger>("BossStoneTrigger");
+  registry.Register<BossStone>("BossStone");
+  registry.Register<Stone>("Stone");
+  registry.Register<TrapBossStone>("TrapBossStone");
   registry.Register<BossRHINO>("BossRHINO");
   registry.Register<BossHand>("BossHand");
   registry.Register<BossHead>("BossHead");
