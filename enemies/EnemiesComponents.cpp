@@ -15,6 +15,7 @@
 #include "enemies/EFlower.h"
 #include "enemies/EStoneFly.h"
 #include "enemies/EWormCopy.h"
+#include "enemies/FlyTurtle.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemySkeletonAnimation.h"
@@ -40,6 +41,7 @@ void RegisterEnemiesComponents() {
   registry.Register<VBird>("VBird");
   registry.Register<CheckMoveBack>("CheckMoveBack");
   registry.Register<EWormCopy>("EWormCopy");
+  registry.Register<FlyTurtle>("FlyTurtle");
   registry.Register<EnemyBase>("EnemyBase");
   registry.Register<EDestroy>("EDestroy");
   registry.Register<Ghost>("Ghost");
