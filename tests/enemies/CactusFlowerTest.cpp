@@ -51,20 +51,7 @@ class CactusFlowerTest : public EnemyTest {
     s.totalHit = 0;
     return &s;
   }
-  GameObject* Bomb(Vector2 at) {
-    GameObject* bomb = Instantiate("Prefabs/Hero/FireBomb");
-    Ref(bomb).transform()->SetPosition({at.x, at.y, 0.0f});
-    return bomb;
-  }
-  bool StepUntil(const std::function<bool()>& done, int frames = 240) {
-    for (int i = 0; i < frames; ++i) {
-      Step();
-      if (done()) return true;
-    }
-    return false;
-  }
-  static float X(engine::Component* c) { return c->transform()->position().x; }
-  static float Y(engine::Component* c) { return c->transform()->position().y; }
+  bool StepUntil(const std::function<bool()>& done, int frames = 240) { return StepFramesUntil(done, frames); }
   static float Facing(engine::Component* c) { return c->transform()->localScale.x; }
   static float Alpha(engine::Component* c) { return Need<engine::SkeletonAnimation>(c->gameObject()).skeleton().a(); }
   static bool Gone(engine::Component* c) { return !c->gameObject()->activeSelf(); }

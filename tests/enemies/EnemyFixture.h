@@ -3,6 +3,7 @@
 // layer 8 and enemies copied from the game's own templates under Prefabs/Enemies.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,23 @@ class EnemyTest : public support::GameTest {
  protected:
   EnemyTest() { app::RegisterGameComponents(); }
   ~EnemyTest() override { engine::Layers::Reset(); }
+
+  // Steps frames until `done` holds (or the frames run out); true when it held.
+  bool StepFramesUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Step();
+      if (done()) return true;
+    }
+    return false;
+  }
+  // A fire bomb from its template, placed at `at`.
+  engine::GameObject* Bomb(engine::Vector2 at) {
+    engine::GameObject* bomb = Instantiate("Prefabs/Hero/FireBomb");
+    Ref(bomb).transform()->SetPosition({at.x, at.y, 0.0f});
+    return bomb;
+  }
+  static float X(engine::Component* c) { return c->transform()->position().x; }
+  static float Y(engine::Component* c) { return c->transform()->position().y; }
 
   static int Layer(const char* name) {
     const int layer = engine::LayerMask::NameToLayer(name);

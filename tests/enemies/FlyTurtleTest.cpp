@@ -45,20 +45,7 @@ class FlyTurtleTest : public EnemyTest {
     go->transform()->SetPosition({x, y, 0.0f});
     return &Need<FlyTurtle>(go);
   }
-  GameObject* Bomb(Vector2 at) {
-    GameObject* bomb = Instantiate("Prefabs/Hero/FireBomb");
-    Ref(bomb).transform()->SetPosition({at.x, at.y, 0.0f});
-    return bomb;
-  }
-  bool StepUntil(const std::function<bool()>& done, int frames = 600) {
-    for (int i = 0; i < frames; ++i) {
-      Step();
-      if (done()) return true;
-    }
-    return false;
-  }
-  static float X(engine::Component* c) { return c->transform()->position().x; }
-  static float Y(engine::Component* c) { return c->transform()->position().y; }
+  bool StepUntil(const std::function<bool()>& done, int frames = 600) { return StepFramesUntil(done, frames); }
   static float VX(FlyTurtle* t) { return Need<engine::Rigidbody2D>(t->gameObject()).velocity.x; }
   int Traced(const char* event) { return static_cast<int>(TraceEvents(event).size()); }
   // The worms dropped so far, found by the trace of their drops.

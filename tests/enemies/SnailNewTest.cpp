@@ -25,14 +25,7 @@ class SnailNewTest : public EnemyTest {
     s.totalHit = hits;
     return &s;
   }
-  // Steps frames until `done` holds (or the frames run out); true when it held.
-  bool StepUntil(const std::function<bool()>& done, int frames = 120) {
-    for (int i = 0; i < frames; ++i) {
-      Step();
-      if (done()) return true;
-    }
-    return false;
-  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 120) { return StepFramesUntil(done, frames); }
   static float Vx(SnailNew* s) { return Ref(s->rig2D).velocity.x; }
 };
 
